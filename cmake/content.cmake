@@ -1,0 +1,1 @@
+# The content build. It keeps its own record of what changed, so it runs on every build.

@@ -1,0 +1,2 @@
+#include "core/booksystem/sceneitems/sceneitemabstract.h"
+#include "core/gameitem.h"

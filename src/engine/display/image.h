@@ -1,0 +1,50 @@
+// Pictures: single images, and captures of what is on screen.
+#pragma once
+
+#include <array>
+
+#include "engine/display/displayobject.h"
+
+namespace frostfin {
+
+struct Filter {
+    enum class Kind { none, brightness, saturation };
+    Kind kind = Kind::none;
+    double intensity = 0;  // brightness: added to each component, -1..1; saturation: 0 is grey, 1 unchanged
+};
+
+class Image : public DisplayObject {
+public:
+    Image(std::shared_ptr<Texture> texture, Size imageSize);
+
+    Size size;
+    Color tint = kWhite;
+    Filter filter;
+    /// Distortion: offsets of the top-left, bottom-left, bottom-right and top-right corners.
+    std::array<Point, 4> corners{};
+
+    /// The file it was made from; empty for a capture.
+    const std::string& file() const;
+    /// The edge of the opaque pixels in local coordinates, within about `coarseness` pixels.
+    std::vector<Point> outline(double coarseness = 2) const;
+    /// Writes the pixels as PNG or JPEG, by the name's ending.
+    bool save(const std::string& file, Directory directory = Directory::documents) const;
+
+    std::optional<Rect> localBounds() const override;
+    void draw(Painter& painter) const override;
+};
+
+/// The pixel size in a PNG's or JPEG's header.
+std::optional<Size> readImageSize(const std::string& file, Directory directory = Directory::resource);
+
+/// Empty, and reported, when the file cannot be read. Without a size the picture gets a unit a pixel.
+Ref<Image> newImage(const Ref<Group>& parent, const std::string& file, std::optional<Size> size = {},
+                    Directory directory = Directory::resource);
+
+/// What is drawn in a region of the content area now, as an image on the stage whose size is in screen pixels.
+Ref<Image> captureRegion(const Rect& region);
+/// The object alone on a transparent ground, also when it lies off screen. `region` is in its local coordinates
+/// and defaults to its bounds; the image has as many pixels as that region would cover on screen at scale 1.
+Ref<Image> captureObject(const Ref<DisplayObject>& object, std::optional<Rect> region = {});
+
+}  // namespace frostfin

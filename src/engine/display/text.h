@@ -1,0 +1,43 @@
+// Text, wrapped in a box and rasterised at screen resolution.
+// Font names are aliases of the bundled fonts, listed in resource/fonts/fonts.json.
+#pragma once
+
+#include "engine/display/displayobject.h"
+
+namespace frostfin {
+
+enum class Align { left, center, right };
+
+struct TextOptions {
+    std::string text;
+    double x = 0, y = 0;
+    double width = 0, height = 0;  // of the box; 0 fits the text
+    std::string font;              // empty is the default font
+    double fontSize = 14;
+    Align align = Align::left;
+    Color color = kWhite;
+    bool forceFont = false;  // asks the font filter to leave the font alone
+};
+
+class Text : public DisplayObject {
+public:
+    explicit Text(TextOptions options);
+
+    Color color;
+
+    const std::string& text() const;
+    void setText(std::string text);
+    void setText(int number) { setText(std::to_string(number)); }
+    const TextOptions& options() const;
+    void setFontSize(double size);
+
+    std::optional<Rect> localBounds() const override;
+    void draw(Painter& painter) const override;
+};
+
+Ref<Text> newText(const Ref<Group>& parent, TextOptions options);
+
+/// The options of every text made from now on pass through the filter first.
+void setFontFilter(std::function<void(TextOptions&)> filter);
+
+}  // namespace frostfin

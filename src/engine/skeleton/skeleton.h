@@ -1,0 +1,64 @@
+// Skeletal animation: a group that draws posed bones and slots and plays animations on numbered tracks.
+// It steps itself once a frame and has true posed bounds from its creation on.
+#pragma once
+
+#include "engine/display/displayobject.h"
+
+namespace frostfin {
+
+struct SkeletonData;
+
+/// Shared by path. Null, and reported, when a file is missing or corrupt.
+std::shared_ptr<const SkeletonData> loadSkeletonData(const std::string& skeletonFile, const std::string& atlasFile,
+                                                     const std::string& imagesPath);
+
+struct SpineEvent : Event {
+    enum class Phase { start, end, complete, animationEvent };
+    SpineEvent() : Event("spine") {}
+
+    Phase phase = Phase::start;
+    std::string animationName;
+    int trackIndex = 0;
+    int loopCount = 0;
+    std::string eventName, eventText;  // of an animationEvent
+};
+
+struct Bone {
+    double x = 0, y = 0, rotation = 0, xScale = 1, yScale = 1;
+    Transform world;  // from the bone to the skeleton's local coordinates
+};
+
+struct Slot {
+    Color color;  // stays as set, unless an animation keys it
+    std::optional<std::string> attachment;
+};
+
+class Skeleton : public Group {
+public:
+    explicit Skeleton(std::shared_ptr<const SkeletonData> data);
+
+    /// Times are in seconds. An unknown animation is reported and changes nothing.
+    void setMix(const std::string& from, const std::string& to, double duration);
+    void setAnimation(int track, const std::string& name, bool loop);
+    /// Starts `delay` after the start of the one before it or, with a delay of 0 or less, when that one ends.
+    void addAnimation(int track, const std::string& name, bool loop, double delay = 0);
+    void clearTrack(int track);
+    bool findAnimation(const std::string& name) const;
+    std::optional<double> getAnimationDuration(const std::string& name) const;
+    /// Absent once a non-looping animation has ended.
+    std::optional<std::string> getCurrentAnimation(int track = 0) const;
+
+    void setToSetupPose();
+    void updateWorldTransform();
+    void setSkin(const std::string& name);
+    void setAttachment(const std::string& slot, const std::optional<std::string>& attachment);
+    /// Null when there is none. Valid as long as a handle to the skeleton is.
+    Bone* findBone(const std::string& name);
+    Slot* findSlot(const std::string& name);
+
+    void pause();
+    void resume();
+    Handle onSpine(std::function<void(const SpineEvent&)> listener);
+};
+
+}  // namespace frostfin
