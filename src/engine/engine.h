@@ -38,8 +38,9 @@ public:
 
     Signal<void(const Fault&)> faults;
 
-private:
     struct Services;
+
+private:
     std::unique_ptr<Services> pServices;
 };
 

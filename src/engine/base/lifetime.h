@@ -33,7 +33,8 @@ private:
 
 struct Job {
     explicit Job(Lifetime::Token token) : owner(std::move(token)) {}
-    bool isActive() const { return !owner.expired(); }
+    virtual ~Job() = default;
+    virtual bool isActive() const { return !owner.expired(); }
     void finish() { owner.reset(); }
 
     Lifetime::Token owner;

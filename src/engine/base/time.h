@@ -14,4 +14,9 @@ inline constexpr Millis kFrameTime{1000.0 / kFramesPerSecond};
 /// Time since the app started.
 Millis now();
 
+/// Whether the clock has reached a moment. A frame is no whole number of milliseconds, so this allows for rounding.
+inline bool hasCome(Millis moment) {
+    return now() >= moment - 1us;
+}
+
 }  // namespace frostfin

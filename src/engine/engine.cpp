@@ -1,0 +1,139 @@
+#include "engine/engine.h"
+
+#include "engine/base/random.h"
+#include "engine/base/scheduler.h"
+#include "engine/display/displayobject.h"
+#include "engine/display/screen.h"
+#include "engine/motion/tweener.h"
+
+namespace frostfin {
+namespace {
+
+Engine::Services* gRunning = nullptr;
+
+/// Lets the accessors below find the services from before the first is made until after the last is gone.
+class Registration {
+public:
+    explicit Registration(Engine::Services& services) {
+        if (gRunning) throw std::logic_error("another engine is running");
+        gRunning = &services;
+    }
+    ~Registration() { gRunning = nullptr; }
+};
+
+Engine::Services& running() {
+    if (!gRunning) throw std::logic_error("no engine is running");
+    return *gRunning;
+}
+
+Size sizeOf(const platform::Window& window) {
+    const auto [width, height] = window.size();
+    return {static_cast<double>(std::max(width, 1)), static_cast<double>(std::max(height, 1))};
+}
+
+}  // namespace
+
+// A service may use those above it, also while it is made and destroyed.
+struct Engine::Services {
+    Services(Engine& owner, platform::Platform host, Settings settings)
+        : engine(owner), platform(host), screen{settings.content, sizeOf(host.window)}, random(settings.seed) {}
+
+    // Callbacks hold handles and objects hold callbacks; only removing and cancelling them all breaks those rings.
+    ~Services() {
+        stage->removeChildren();
+        stage->removeSelf();
+        tweener.clear();
+        scheduler.clear();
+    }
+
+    void pollWindow() {
+        for (const auto& event : platform.window.poll())
+            if (const auto* change = std::get_if<platform::WindowEvent>(&event)) onWindowEvent(*change);
+    }
+
+    void onWindowEvent(platform::WindowEvent event) {
+        using enum platform::WindowEvent;
+        switch (event) {
+            case resized: screen.pixels = sizeOf(platform.window); break;
+            case exposed: break;
+            case suspended: isSuspended = true; break;
+            case resumed: isSuspended = false; break;
+            case closed: isExitRequested = true; break;
+        }
+    }
+
+    Registration registration{*this};
+    Engine& engine;
+    platform::Platform platform;
+    bool isSuspended = false, isExitRequested = false, isReportingFault = false;
+
+    Screen screen;
+    Random random;
+    Scheduler scheduler;
+    Tweener tweener;
+    Ref<Group> stage{std::make_shared<Group>()};
+};
+
+Engine::Engine(platform::Platform platform, Settings settings)
+    : pServices(std::make_unique<Services>(*this, platform, settings)) {}
+
+Engine::~Engine() = default;
+
+void Engine::step() {
+    auto& services = running();
+    services.pollWindow();
+    if (services.isSuspended) return;
+
+    services.scheduler.beginFrame();
+    // Input, then sound completions, then network replies.
+    services.scheduler.fireTimers();
+    services.scheduler.frames.emit();
+    services.tweener.step();
+    // Physics.
+    services.scheduler.endFrame();
+}
+
+bool Engine::draw() {
+    return false;
+}
+
+void Engine::requestExit() {
+    running().isExitRequested = true;
+}
+
+bool Engine::isExitRequested() const {
+    return running().isExitRequested;
+}
+
+bool Engine::isSuspended() const {
+    return running().isSuspended;
+}
+
+platform::Platform& Engine::platform() {
+    return running().platform;
+}
+
+void reportFault(Fault::Kind kind, std::string message) {
+    writeLog(message);
+    // A listener's own fault is only logged, or reporting it would never end.
+    if (!gRunning || std::exchange(gRunning->isReportingFault, true)) return;
+    engine().faults.emit({kind, std::move(message)});
+    gRunning->isReportingFault = false;
+}
+
+void freeLater(std::shared_ptr<void> object) {
+    if (gRunning) scheduler().keepForFrame(std::move(object));
+}
+
+// clang-format off
+Engine& engine() { return running().engine; }
+platform::Files& files() { return running().platform.files; }
+const platform::Device& device() { return running().platform.device; }
+const Screen& screen() { return running().screen; }
+Random& rng() { return running().random; }
+Scheduler& scheduler() { return running().scheduler; }
+Tweener& tweener() { return running().tweener; }
+const Ref<Group>& stage() { return running().stage; }
+// clang-format on
+
+}  // namespace frostfin
