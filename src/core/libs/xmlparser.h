@@ -19,6 +19,11 @@ struct XmlError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+inline constexpr std::string_view kWhitespace = " \t\n\v\f\r";
+
+/// How content writes a number: in decimal, with blanks allowed around it. Absent unless it is a finite one.
+std::optional<double> toNumber(std::string_view text);
+
 /// A cheap handle: copies share the node and keep it alive. Attribute names are written without "@".
 class XmlNode {
 public:
@@ -33,6 +38,7 @@ public:
     void setName(std::string name);
     const std::optional<std::string>& value() const;
     void setValue(std::string value);
+    void appendValue(std::string_view text);
     /// The value, or "".
     std::string text() const { return value().value_or(""); }
 
@@ -82,6 +88,9 @@ namespace xmlparser {
 XmlNode ParseXmlText(std::string_view text);
 /// Absent, and logged, when the file cannot be opened. Malformed text throws.
 std::optional<XmlNode> loadFile(const std::string& file, Directory directory = Directory::resource);
+/// The file's top-level element of that name. Never throws: a malformed file is logged and counts as missing.
+std::optional<XmlNode> loadRoot(const std::string& file, std::string_view root,
+                                Directory directory = Directory::resource);
 
 bool saveFile(const std::string& text, const std::string& file, Directory directory = Directory::documents);
 bool saveXMLToFile(const XmlNode& node, const std::string& file, Directory directory = Directory::documents);

@@ -1,0 +1,23 @@
+// The six continents and the cards that clearing them earns.
+#pragma once
+
+#include <array>
+
+namespace frostfin {
+
+struct ContinentCard {
+    const char* continent;
+    const char* card;
+};
+
+inline constexpr std::array<ContinentCard, 6> kContinentCards{{{"northam", "narval"},
+                                                               {"southam", "pinguino"},
+                                                               {"africa", "morsa"},
+                                                               {"europe", "delfin"},
+                                                               {"asia", "beluga"},
+                                                               {"australia", "foca"}}};
+
+/// For clearing all six.
+inline constexpr char kFinalCard[] = "osopolar";
+
+}  // namespace frostfin
