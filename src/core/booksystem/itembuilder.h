@@ -18,15 +18,25 @@ struct BuiltItem {
 /// A skeletal item starts "idle" and is removed at the next scene change; `object.as<Skeleton>()` reaches it.
 BuiltItem newObjectFromXML(const XmlNode& element, const std::string& resourcePath, const Ref<Group>& parent = {});
 
-/// Builds the item into a group, at the element's @left and @top (0 when absent). Bad content throws.
+/// Builds the item at the origin of a group. Bad content throws.
 void buildItemInto(const Ref<Group>& parent, const Ref<sceneitemabstract>& item, const ItemSource& source);
 
 /// An item of a known class, whatever the element's name and @type: `newItem<simpletext>(pGameGroup, style)`.
+/// It is left at (0, 0) for the caller to place.
 template <class T>
 Ref<T> newItem(const Ref<Group>& parent, const XmlNode& element = XmlNode("item"), const std::string& resourcePath = {},
                Directory basePath = Directory::resource) {
     const Ref<T> item(std::make_shared<T>());
     buildItemInto(parent, item, {element.attribute("id").value_or("id"), element, resourcePath, basePath});
+    return item;
+}
+
+/// The same, at the element's @left and @top (0 when absent).
+template <class T>
+Ref<T> newPlacedItem(const Ref<Group>& parent, const XmlNode& element, const std::string& resourcePath = {},
+                     Directory basePath = Directory::resource) {
+    const Ref<T> item = newItem<T>(parent, element, resourcePath, basePath);
+    item->pDisplayGroup->setPosition(element.position());
     return item;
 }
 
