@@ -37,6 +37,9 @@ public:
     bool setAside(std::string_view name, Directory directory = Directory::documents);
 
 private:
+    const std::filesystem::path& rootOf(Directory directory) const;
+    std::optional<std::filesystem::path> writablePathFor(std::string_view name, Directory directory) const;
+
     Roots pRoots;
 };
 
