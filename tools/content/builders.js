@@ -1,0 +1,15 @@
+// The builders, each a module of this folder with two exports:
+//   plan(sources, content)  the jobs that the source files call for; a job is plain data with a `source`
+//   make(job, content)      that job's files, as { path in the resource directory: text or bytes }
+// A job runs again only when its data, a file it read through `content`, or its builder's code has changed.
+export const builders = [
+  'books',
+  'data',
+  'fonts',
+  'generators',
+  'layouts',
+  'pictures',
+  'strings',
+];
+
+export const loadBuilder = (name) => import(`./${name}.js`);
