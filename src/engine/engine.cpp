@@ -3,6 +3,7 @@
 #include "engine/base/random.h"
 #include "engine/base/scheduler.h"
 #include "engine/display/displayobject.h"
+#include "engine/display/fonts.h"
 #include "engine/display/screen.h"
 #include "engine/motion/tweener.h"
 
@@ -69,6 +70,7 @@ struct Engine::Services {
 
     Screen screen;
     Random random;
+    Fonts fonts;
     Scheduler scheduler;
     Tweener tweener;
     Ref<Group> stage{std::make_shared<Group>()};
@@ -131,6 +133,7 @@ platform::Files& files() { return running().platform.files; }
 const platform::Device& device() { return running().platform.device; }
 const Screen& screen() { return running().screen; }
 Random& rng() { return running().random; }
+Fonts& fonts() { return running().fonts; }
 Scheduler& scheduler() { return running().scheduler; }
 Tweener& tweener() { return running().tweener; }
 const Ref<Group>& stage() { return running().stage; }

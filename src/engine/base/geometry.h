@@ -47,6 +47,11 @@ struct Rect {
         return left <= other.right && other.left <= right && top <= other.bottom && other.top <= bottom;
     }
     constexpr Rect inset(double dx, double dy) const { return {left + dx, top + dy, right - dx, bottom - dy}; }
+    /// Has a negative width or height when the two do not meet.
+    constexpr Rect intersected(const Rect& other) const {
+        return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                std::min(bottom, other.bottom)};
+    }
     constexpr Rect united(const Rect& other) const {
         return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
                 std::max(bottom, other.bottom)};
@@ -106,9 +111,11 @@ struct Transform {
                 origin.x,
                 origin.y};
     }
+    /// The factor by which areas grow; negative for a mirror image.
+    constexpr double determinant() const { return a * d - b * c; }
     /// A transform that flattens everything has no inverse; every point then leads back to the origin.
     constexpr Transform inverse() const {
-        const double det = a * d - b * c;
+        const double det = determinant();
         if (det == 0) return {0, 0, 0, 0, 0, 0};
         return {d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
     }

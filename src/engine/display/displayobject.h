@@ -24,6 +24,10 @@ enum class BlendMode { normal, add, multiply, screen };
 struct Mask {
     std::shared_ptr<Texture> texture;
     double x = 0, y = 0, xScale = 1, yScale = 1, rotation = 0;
+
+    /// From the mask's pixels to the local coordinates of its object.
+    Transform placement() const;
+    bool shows(Point local) const;
 };
 
 /// Absent, and reported, when the file cannot be read.
@@ -33,6 +37,9 @@ std::optional<Mask> loadMask(const std::string& file, Directory directory = Dire
 /// a group's are those in which its children are placed.
 class DisplayObject : public Owner, public std::enable_shared_from_this<DisplayObject> {
 public:
+    DisplayObject();
+    ~DisplayObject() override;
+
     double x = 0, y = 0;
     double xScale = 1, yScale = 1, rotation = 0;
     double anchorX = 0.5, anchorY = 0.5;  // the point of the bounds that lies on (x, y)
@@ -56,7 +63,7 @@ public:
     void toBack();
     /// Detaches the object and ends its listeners, timers, tweens, body and focus, and those of its descendants.
     void removeSelf();
-    bool isRemoved() const { return lifetime().hasEnded(); }
+    bool isRemoved() const { return pRemoved; }
     /// Visible and above alpha 0, as are all the groups it lies in.
     bool isShown() const;
 
@@ -101,10 +108,27 @@ protected:
     virtual bool containsLocal(Point point) const;
     /// Lets go of textures and the like when the object is removed.
     virtual void release() {}
+    /// Whether the anchor, rather than the local origin, lies on (x, y).
+    virtual bool usesAnchor() const { return true; }
+    /// The point in local coordinates, unless the object is hidden from hits, flattened or masked there.
+    std::optional<Point> reachedAt(Point inParent) const;
+
+private:
+    friend class Group;
+    struct Listeners;
+
+    Listeners& listeners();
+    void detach();
+
+    Group* pParent = nullptr;
+    std::unique_ptr<Listeners> pListeners;  // made on demand: most objects have none
+    bool pRemoved = false;
 };
 
 class Group : public DisplayObject {
 public:
+    ~Group() override;
+
     /// A plain group ignores its anchor. With this set, the anchor refers to the live bounds of its children.
     bool anchorChildren = false;
     /// Stands in for the bounds of the children.
@@ -115,12 +139,20 @@ public:
     /// Index 0 is the back.
     void insertAt(std::size_t index, const Ref<DisplayObject>& child);
     /// Back to front. Copy the list before removing or re-ordering while looping over it.
-    const std::vector<Ref<DisplayObject>>& children() const;
+    const std::vector<Ref<DisplayObject>>& children() const { return pChildren; }
     void removeChildren();
 
     std::optional<Rect> localBounds() const override;
     void collectHits(Point inParent, std::vector<Ref<DisplayObject>>& hits) override;
     void draw(Painter& painter) const override;
+
+protected:
+    bool usesAnchor() const override { return anchorChildren; }
+
+private:
+    friend class DisplayObject;
+
+    std::vector<Ref<DisplayObject>> pChildren;
 };
 
 /// The root of the tree. The scenes are its first child, so all else on it lies above them.

@@ -4,18 +4,13 @@
 #include <array>
 
 #include "engine/display/displayobject.h"
+#include "engine/render/filter.h"
 
 namespace frostfin {
 
-struct Filter {
-    enum class Kind { none, brightness, saturation };
-    Kind kind = Kind::none;
-    double intensity = 0;  // brightness: added to each component, -1..1; saturation: 0 is grey, 1 unchanged
-};
-
 class Image : public DisplayObject {
 public:
-    Image(std::shared_ptr<Texture> texture, Size imageSize);
+    Image(std::shared_ptr<Texture> texture, Size imageSize, std::string file = {});
 
     Size size;
     Color tint = kWhite;
@@ -24,7 +19,7 @@ public:
     std::array<Point, 4> corners{};
 
     /// The file it was made from; empty for a capture.
-    const std::string& file() const;
+    const std::string& file() const { return pFile; }
     /// The edge of the opaque pixels in local coordinates, within about `coarseness` pixels.
     std::vector<Point> outline(double coarseness = 2) const;
     /// Writes the pixels as PNG or JPEG, by the name's ending.
@@ -32,6 +27,12 @@ public:
 
     std::optional<Rect> localBounds() const override;
     void draw(Painter& painter) const override;
+
+private:
+    void release() override { pTexture.reset(); }
+
+    std::shared_ptr<Texture> pTexture;
+    std::string pFile;
 };
 
 /// The pixel size in a PNG's or JPEG's header.

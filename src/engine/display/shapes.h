@@ -1,6 +1,8 @@
 // Vector shapes with a fill and a stroke, and thick lines that grow point by point.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/display/displayobject.h"
 
 namespace frostfin {
@@ -14,10 +16,18 @@ public:
     Color stroke = kWhite;
     double strokeWidth = 0;
 
-    const std::vector<Point>& outline() const;
+    const std::vector<Point>& outline() const { return pOutline; }
+    void setOutline(std::vector<Point> outline);
 
     std::optional<Rect> localBounds() const override;
     void draw(Painter& painter) const override;
+
+private:
+    bool containsLocal(Point point) const override;
+
+    std::vector<Point> pOutline;
+    Rect pBounds;
+    mutable std::vector<std::uint16_t> pTriangles;  // found when first drawn
 };
 
 /// Its position is its first point, and it ignores its anchor.
@@ -33,6 +43,14 @@ public:
 
     std::optional<Rect> localBounds() const override;
     void draw(Painter& painter) const override;
+
+private:
+    bool containsLocal(Point point) const override;
+    bool usesAnchor() const override { return false; }
+
+    Point pOrigin;
+    std::vector<Point> pPoints{Point{}};
+    Rect pBounds;
 };
 
 Ref<Shape> newRect(const Ref<Group>& parent, const Rect& rect, Color fill = kWhite);

@@ -37,16 +37,32 @@ public:
 
     /// Shows the sequence's first frame, paused.
     void setSequence(const std::string& name);
-    const std::string& sequence() const;
+    const std::string& sequence() const { return current().name; }
+    /// Counts from 1 within the sequence.
     void setFrame(int frame);
     int frame() const;
     void play();
     void pause();
-    bool isPlaying() const;
+    bool isPlaying() const { return pTicker.isActive(); }
     Handle onSprite(std::function<void(const SpriteEvent&)> listener);
 
     std::optional<Rect> localBounds() const override;
     void draw(Painter& painter) const override;
+
+private:
+    const SpriteSequence& current() const { return pSequences[pCurrent]; }
+    void rewind();
+    void tick();
+    SpriteEvent::Phase advance();
+    void release() override;
+
+    std::vector<SpriteSequence> pSequences;  // never empty
+    std::size_t pCurrent = 0;
+    int pStep = 0;  // within a pass, which for a bouncing sequence runs there and back
+    int pPasses = 0;
+    bool pBegun = false, pEnded = false;
+    Millis pShownFor{};
+    Handle pTicker;
 };
 
 Ref<Sprite> newSprite(const Ref<Group>& parent, std::vector<SpriteSequence> sequences);

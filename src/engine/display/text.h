@@ -3,10 +3,9 @@
 #pragma once
 
 #include "engine/display/displayobject.h"
+#include "engine/render/font.h"
 
 namespace frostfin {
-
-enum class Align { left, center, right };
 
 struct TextOptions {
     std::string text;
@@ -25,14 +24,26 @@ public:
 
     Color color;
 
-    const std::string& text() const;
+    const std::string& text() const { return pOptions.text; }
     void setText(std::string text);
     void setText(int number) { setText(std::to_string(number)); }
-    const TextOptions& options() const;
+    const TextOptions& options() const { return pOptions; }
     void setFontSize(double size);
 
     std::optional<Rect> localBounds() const override;
     void draw(Painter& painter) const override;
+
+private:
+    void layOut();
+    double rasterScaleFor(const Painter& painter) const;
+    void release() override { pRaster = {}; }
+
+    TextOptions pOptions;
+    std::shared_ptr<Font> pFont;
+    TextLayout pLayout;
+    mutable TextRaster pRaster;
+    mutable double pLastScale = 0;
+    mutable Millis pLastDrawn{};
 };
 
 Ref<Text> newText(const Ref<Group>& parent, TextOptions options);

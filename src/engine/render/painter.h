@@ -1,31 +1,78 @@
 // What a display object draws with. It collects the frame's triangles into batches for the renderer.
+// Every point given to it is in the local coordinates of the object being drawn.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 
-#include "engine/display/displayobject.h"
+#include "engine/render/drawlist.h"
 
 namespace frostfin {
 
 struct Vertex {
-    Point position;  // in the local coordinates of the object being drawn
-    Point uv;        // 0..1 from the texture's top-left corner
-    Color color;     // not premultiplied
+    Point position;
+    Point uv;     // 0..1 from the texture's top-left corner
+    Color color;  // not premultiplied
 };
+
+struct Quad {
+    std::array<Point, 4> corners;  // top-left, bottom-left, bottom-right, top-right
+    Rect uv{0, 0, 1, 1};
+    Color tint;
+    Filter filter;
+};
+
+enum class Path { open, closed };
 
 class Painter {
 public:
+    Painter(DrawList& list, const Transform& toPixels);
+
     /// A null texture draws the colours alone. Without a blend mode the object's own holds.
     void triangles(const std::shared_ptr<Texture>& texture, std::span<const Vertex> vertices,
                    std::span<const std::uint16_t> indices, std::optional<BlendMode> blendMode = {});
+    /// Nothing for a null texture.
+    void picture(const std::shared_ptr<Texture>& texture, const Quad& quad);
+    /// A picture that is moved onto whole pixels when it is drawn pixel for pixel.
+    void lettering(const std::shared_ptr<Texture>& texture, const Rect& area, Color color);
+    void fill(std::span<const Point> outline, std::span<const std::uint16_t> triangles, Color color);
+    void stroke(std::span<const Point> points, Path path, double width, Color color);
+
     /// Draws a child with its transform, alpha, blend mode and mask.
     void drawObject(const DisplayObject& object);
+    /// Draws an object with its mask alone.
+    void drawInPlace(const DisplayObject& object);
     /// Until the matching popClip, drawing is cut to the upright screen rectangle round this local one.
     void pushClip(const Rect& rect);
     void popClip();
+
+    /// Whether anything drawn in this rectangle could show.
+    bool sees(const Rect& rect) const;
+    /// Pixels a local unit.
+    double pixelScale() const;
+
+private:
+    struct Inherited {
+        Transform toPixels;
+        double alpha = 1;
+        BlendMode blendMode = BlendMode::normal;
+    };
+
+    Color faded(Color color) const { return color.withAlpha(color.a * pInherited.alpha); }
+    std::span<const Point> inPixels(std::span<const Point> points);
+    void pictureInPixels(const std::shared_ptr<Texture>& texture, const Quad& quad);
+    void submit(Sampling sampling, BlendMode blendMode, Filter filter = {});
+
+    DrawList& pList;
+    Inherited pInherited;
+    std::vector<Rect> pClips;
+    std::vector<MaskLayer> pMasks;
+    std::vector<Point> pPoints;
+    std::vector<DrawVertex> pVertices;
+    std::vector<std::uint16_t> pIndices;
 };
 
 }  // namespace frostfin

@@ -1,0 +1,133 @@
+#include "engine/render/bitmap.h"
+
+#include <SDL_image.h>
+
+#include <memory>
+
+namespace frostfin {
+namespace {
+
+constexpr int kJpegQuality = 90;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface surfaceOver(Bitmap& bitmap) {
+    return {SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,
+                                               bitmap.width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface};
+}
+
+std::uint32_t readBigEndian(std::istream& file, int bytes) {
+    std::uint32_t value = 0;
+    while (bytes-- > 0) value = value << 8 | (file.get() & 0xff);
+    return value;
+}
+
+Size pngSize(std::istream& file) {
+    constexpr std::string_view kUpToSize{"NG\r\n\x1a\n\0\0\0\rIHDR", 14};
+    for (const char expected : kUpToSize)
+        if (file.get() != expected) return {};
+    const double width = readBigEndian(file, 4), height = readBigEndian(file, 4);
+    return {width, height};
+}
+
+Size jpegSize(std::istream& file) {
+    while (file.get() == 0xff) {
+        while (file.peek() == 0xff) file.get();
+        const int marker = file.get();
+        const std::uint32_t length = readBigEndian(file, 2);
+        const bool startsFrame = (marker & 0xf0) == 0xc0 && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (startsFrame) {
+            file.ignore(1);  // the sample precision
+            const double height = readBigEndian(file, 2), width = readBigEndian(file, 2);
+            return {width, height};
+        }
+        if (length < 2) break;
+        file.ignore(length - 2);
+    }
+    return {};
+}
+
+void premultiply(Bitmap& bitmap) {
+    for (Pixel& pixel : bitmap.pixels) {
+        if (pixel.a == 255) continue;
+        const auto scaled = [&](int value) { return static_cast<std::uint8_t>((value * pixel.a + 127) / 255); };
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    }
+}
+
+void unpremultiply(Bitmap& bitmap) {
+    for (Pixel& pixel : bitmap.pixels) {
+        if (pixel.a == 255 || pixel.a == 0) continue;
+        const auto scaled = [&](int value) { return static_cast<std::uint8_t>(std::min(255, value * 255 / pixel.a)); };
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    }
+}
+
+SDL_RWops streamInto(std::string& bytes) {
+    SDL_RWops stream{};
+    stream.hidden.unknown.data1 = &bytes;
+    stream.seek = [](SDL_RWops*, Sint64, int) { return Sint64{0}; };
+    stream.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    return stream;
+}
+
+}  // namespace
+
+bool Bitmap::isOpaque() const {
+    return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; });
+}
+
+Bitmap Bitmap::halved() const {
+    Bitmap half((width + 1) / 2, (height + 1) / 2);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const int right = std::min(2 * x + 1, width - 1), below = std::min(2 * y + 1, height - 1);
+            const auto mean = [&](std::uint8_t Pixel::*part) {
+                return static_cast<std::uint8_t>((at(2 * x, 2 * y).*part + at(right, 2 * y).*part +
+                                                  at(2 * x, below).*part + at(right, below).*part) /
+                                                 4);
+            };
+            half.at(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
+}
+
+std::optional<Size> peekImageSize(std::istream& file) {
+    constexpr std::uint32_t kPngMagic = 0x8950, kJpegMagic = 0xffd8;
+    const std::uint32_t magic = readBigEndian(file, 2);
+    const Size size = magic == kPngMagic ? pngSize(file) : magic == kJpegMagic ? jpegSize(file) : Size{};
+    const auto [shorter, longer] = std::minmax(size.width, size.height);
+    if (!file || shorter < 1 || longer > Bitmap::kLargestSide) return {};
+    return size;
+}
+
+std::optional<Bitmap> decodeImage(const std::string& bytes) {
+    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
+                          SDL_FreeSurface);
+    if (!decoded) return {};
+    Bitmap bitmap(decoded->w, decoded->h);
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(bitmap).get(), nullptr) != 0) return {};
+    premultiply(bitmap);
+    return bitmap;
+}
+
+std::optional<std::string> encodeImage(Bitmap bitmap, ImageFormat format) {
+    // A JPEG has no alpha, and premultiplied colours are the picture over black.
+    if (format == ImageFormat::png) unpremultiply(bitmap);
+    const Surface surface = surfaceOver(bitmap);
+    if (!surface) return {};
+    std::string bytes;
+    SDL_RWops stream = streamInto(bytes);
+    const int status = format == ImageFormat::png ? IMG_SavePNG_RW(surface.get(), &stream, SDL_FALSE)
+                                                  : IMG_SaveJPG_RW(surface.get(), &stream, SDL_FALSE, kJpegQuality);
+    if (status != 0) return {};
+    return bytes;
+}
+
+}  // namespace frostfin

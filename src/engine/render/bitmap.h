@@ -1,0 +1,42 @@
+// Pixels in main memory, and their way from and to PNG and JPEG.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/geometry.h"
+
+namespace frostfin {
+
+/// The colour is premultiplied by the alpha.
+struct Pixel {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+    bool operator==(const Pixel&) const = default;
+};
+
+struct Bitmap {
+    /// Nothing larger is decoded or made, whatever a file's header claims.
+    static constexpr int kLargestSide = 8192;
+
+    Bitmap(int columns, int rows) : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows) {}
+
+    Pixel& at(int x, int y) { return pixels[y * width + x]; }
+    const Pixel& at(int x, int y) const { return pixels[y * width + x]; }
+    bool isOpaque() const;
+    Bitmap halved() const;
+
+    int width, height;
+    std::vector<Pixel> pixels;  // row by row from the top
+};
+
+enum class ImageFormat { png, jpeg };
+
+/// Reads no more than the header. Absent unless it is that of a PNG or JPEG of a usable size.
+std::optional<Size> peekImageSize(std::istream& file);
+std::optional<Bitmap> decodeImage(const std::string& bytes);
+std::optional<std::string> encodeImage(Bitmap bitmap, ImageFormat format);
+
+}  // namespace frostfin
