@@ -9,6 +9,7 @@ export const builders = [
   'generators',
   'layouts',
   'pictures',
+  'rigs',
   'strings',
 ];
 
