@@ -6,9 +6,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/owner.h"
 #include "platform/files.h"
+#include "platform/sound.h"
 
 namespace frostfin {
 
@@ -37,6 +39,12 @@ class Audio {
 public:
     static constexpr int kChannels = 32;  // numbered from 1
 
+    explicit Audio(platform::SoundOutput& output);
+    ~Audio();
+
+    /// Moves the fades on, ends the sounds whose time is up, and delivers the completions.
+    void step();
+
     /// Returns the channel, or 0 when nothing was started: no sound, no free channel, or the channel is active.
     int play(const Sound& sound, PlayOptions options = {});
     /// `onEnd` comes as a queued event in a later step, also after a stop.
@@ -49,7 +57,7 @@ public:
     void setVolume(int channel, double volume);
     double volume(int channel) const;
     void fade(int channel, double toVolume, Millis time);
-    /// Fades to silence, then stops.
+    /// Fades to silence, then stops. The channel keeps its volume for the next sound.
     void fadeOut(int channel, Millis time);
     /// The free-channel pick leaves this channel alone.
     void reserve(int channel);
@@ -62,6 +70,22 @@ public:
 
     /// Every sound that starts, with its channel.
     Signal<void(const Sound&, int)> started;
+
+private:
+    struct Channel;
+    struct Completion;
+
+    Channel* find(int number);
+    const Channel* find(int number) const;
+    Channel* pickFreeChannel();
+    int start(const Sound& sound, PlayOptions options, std::unique_ptr<Completion> completion);
+    void finish(Channel& channel, bool completed);
+    void applyGain(const Channel& channel);
+    void deliverCompletions();
+
+    platform::SoundOutput& pOutput;
+    std::vector<Channel> pChannels;
+    std::vector<std::unique_ptr<Completion>> pCompletions;
 };
 
 Audio& audio();

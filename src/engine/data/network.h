@@ -2,10 +2,12 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "engine/base/owner.h"
 #include "platform/files.h"
+#include "platform/http.h"
 
 namespace frostfin {
 
@@ -19,10 +21,23 @@ class Network {
 public:
     using OnReply = std::function<void(const Reply&)>;
 
+    explicit Network(platform::Http& http) : pHttp(http) {}
+    ~Network();
+
+    /// Drops the requests that nobody waits for any more, and delivers the replies that have come.
+    void step();
+
     Handle get(const std::string& url, const Owner& owner, OnReply onReply);
-    /// The file appears whole or not at all.
+    /// The file appears whole or not at all. A status that is no success is an error, and stores nothing.
     Handle download(const std::string& url, const std::string& file, Directory directory, const Owner& owner,
                     OnReply onReply);
+
+private:
+    struct Request;
+
+    platform::Http& pHttp;
+    std::map<int, std::shared_ptr<Request>> pRequests;
+    int pLastNumber = 0;
 };
 
 Network& network();
