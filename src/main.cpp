@@ -1,1 +1,72 @@
-int main() {}
+// The app on a desktop: reads the command line, opens the window and runs the frames until it is closed.
+#include <CLI/CLI.hpp>
+#include <thread>
+
+#include "core/app.h"
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/environment.h"
+#include "platform/desktop/framepacer.h"
+
+namespace frostfin {
+namespace {
+
+using platform::FramePacer;
+
+constexpr int kLongestWindowSide = 16384;
+
+struct Options {
+    platform::DesktopWindow::Options window{.title = "Frostfin Explorers"};
+    platform::Files::Roots roots = platform::standardRoots("frostfin");
+};
+
+void declareOptions(CLI::App& command, Options& options) {
+    const auto setSize = [&](const std::pair<int, int>& size) { options.window.size = {size.first, size.second}; };
+    command.add_option_function<std::pair<int, int>>("--size", setSize, "The window's size, such as 1280x800")
+        ->delimiter('x')
+        ->check(CLI::Range(1, kLongestWindowSide))
+        ->option_text("WxH");
+    command.add_flag("--fullscreen", options.window.fullscreen, "Fill the whole screen");
+    command.add_option("--documents", options.roots.documents, "Where options and progress are kept")
+        ->option_text("DIR");
+    command.add_option("--resources", options.roots.resource, "Where the pictures, sounds and books are")
+        ->option_text("DIR");
+    command.footer("The mouse is a finger, the arrow keys tilt, and Escape is the back key.");
+}
+
+void runFrames(Engine& engine, platform::DesktopWindow& window) {
+    static_assert(platform::kPollsPerSecond == kFramesPerSecond);
+    FramePacer pacer(FramePacer::Clock::now());
+    while (!engine.isExitRequested()) {
+        std::this_thread::sleep_until(pacer.nextStep());
+        for (int steps = pacer.takeDueSteps(FramePacer::Clock::now()); steps > 0; --steps) engine.step();
+        if (engine.isSuspended())
+            window.waitForEvent();
+        else
+            engine.draw();
+    }
+}
+
+void run(Options options) {
+    if (!std::filesystem::is_directory(options.roots.resource))
+        throw std::runtime_error(fmt::format("There are no resources at {}. Build them with ./run, or give --resources.",
+                                             options.roots.resource.string()));
+    options.window.icon = options.roots.resource / "resource/icon.png";
+    platform::Desktop desktop(options.window, options.roots);
+    App app(desktop.platform(), {});
+    runFrames(app.engine(), desktop.window());
+}
+
+}  // namespace
+}  // namespace frostfin
+
+int main(int argc, char** argv) try {
+    CLI::App command("Frostfin Explorers: games about animals and the climate, for children of three to seven.");
+    frostfin::Options options;
+    frostfin::declareOptions(command, options);
+    CLI11_PARSE(command, argc, argv);
+    frostfin::run(options);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "frostfin: {}\n", error.what());
+    return EXIT_FAILURE;
+}

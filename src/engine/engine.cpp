@@ -1,7 +1,9 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/base/random.h"
 #include "engine/base/scheduler.h"
+#include "engine/data/network.h"
 #include "engine/display/displayobject.h"
 #include "engine/display/fonts.h"
 #include "engine/display/screen.h"
@@ -73,6 +75,8 @@ struct Engine::Services {
     Fonts fonts;
     Scheduler scheduler;
     Tweener tweener;
+    Audio audio{platform.sound};
+    Network network{platform.http};
     Ref<Group> stage{std::make_shared<Group>()};
 };
 
@@ -87,7 +91,9 @@ void Engine::step() {
     if (services.isSuspended) return;
 
     services.scheduler.beginFrame();
-    // Input, then sound completions, then network replies.
+    // Input.
+    services.audio.step();
+    services.network.step();
     services.scheduler.fireTimers();
     services.scheduler.frames.emit();
     services.tweener.step();
@@ -132,6 +138,8 @@ Engine& engine() { return running().engine; }
 platform::Files& files() { return running().platform.files; }
 const platform::Device& device() { return running().platform.device; }
 const Screen& screen() { return running().screen; }
+Audio& audio() { return running().audio; }
+Network& network() { return running().network; }
 Random& rng() { return running().random; }
 Fonts& fonts() { return running().fonts; }
 Scheduler& scheduler() { return running().scheduler; }

@@ -12,6 +12,9 @@ enum class Key { back, enter, backspace };
 
 namespace platform {
 
+/// How often a window is polled, which is once a frame.
+inline constexpr int kPollsPerSecond = 30;
+
 struct PixelSize {
     int width = 0, height = 0;
     bool operator==(const PixelSize&) const = default;

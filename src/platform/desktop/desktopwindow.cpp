@@ -1,0 +1,149 @@
+#include "platform/desktop/desktopwindow.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace frostfin::platform {
+namespace {
+
+constexpr PixelSize kSmallestWindow{320, 200};
+constexpr int kLongestSleepMs = 500;  // a request to terminate does not wake SDL by itself
+
+void setIcon(SDL_Window* window, const std::filesystem::path& file) {
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> icon(IMG_Load(file.c_str()), SDL_FreeSurface);
+    if (icon) SDL_SetWindowIcon(window, icon.get());
+}
+
+}  // namespace
+
+DesktopWindow::DesktopWindow(const Options& options)
+    : pSurface(options.fullscreen ? GlSurface::Kind::fullscreen : GlSurface::Kind::window, options.size,
+               options.title) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // or each touch would come twice
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetWindowMinimumSize(pSurface.window(), kSmallestWindow.width, kSmallestWindow.height);
+    SDL_GL_SetSwapInterval(1);
+    setIcon(pSurface.window(), options.icon);
+    setKeyboardShown(false);
+}
+
+void DesktopWindow::waitForEvent() {
+    SDL_WaitEventTimeout(nullptr, kLongestSleepMs);
+}
+
+PixelSize DesktopWindow::size() const {
+    PixelSize pixels;
+    SDL_GL_GetDrawableSize(pSurface.window(), &pixels.width, &pixels.height);
+    return pixels;
+}
+
+std::vector<InputEvent> DesktopWindow::poll() {
+    for (SDL_Event event; SDL_PollEvent(&event);) translate(event);
+    if (!pSuspended)
+        for (const auto& reading : pAccelerometer.readFrame()) pEvents.push_back(reading);
+    return std::exchange(pEvents, {});
+}
+
+void DesktopWindow::present() {
+    SDL_GL_SwapWindow(pSurface.window());
+}
+
+void DesktopWindow::setKeyboardShown(bool shown) {
+    shown ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+void DesktopWindow::setIdleTimer(bool on) {
+    on ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
+}
+
+void DesktopWindow::translate(const SDL_Event& event) {
+    const auto touch = [&](TouchPhase phase) {
+        onPointer(phase, {event.tfinger.touchId, event.tfinger.fingerId}, event.tfinger.x, event.tfinger.y);
+    };
+    const auto click = [&](TouchPhase phase) {
+        if (event.button.button == SDL_BUTTON_LEFT) onMouse(phase, event.button.x, event.button.y);
+    };
+    switch (event.type) {
+        case SDL_FINGERDOWN: return touch(TouchPhase::began);
+        case SDL_FINGERMOTION: return touch(TouchPhase::moved);
+        case SDL_FINGERUP: return touch(TouchPhase::ended);
+        case SDL_MOUSEBUTTONDOWN: return click(TouchPhase::began);
+        case SDL_MOUSEMOTION: return onMouse(TouchPhase::moved, event.motion.x, event.motion.y);
+        case SDL_MOUSEBUTTONUP: return click(TouchPhase::ended);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: return onKey(event.key.keysym.sym, event.type == SDL_KEYDOWN, event.key.repeat);
+        case SDL_TEXTINPUT: return pEvents.push_back(TextEvent{event.text.text});
+        case SDL_WINDOWEVENT: return onWindowChange(event.window.event);
+        case SDL_QUIT: return pEvents.push_back(WindowEvent::closed);
+    }
+}
+
+void DesktopWindow::onWindowChange(int change) {
+    switch (change) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return pEvents.push_back(WindowEvent::resized);
+        case SDL_WINDOWEVENT_EXPOSED: return pEvents.push_back(WindowEvent::exposed);
+        case SDL_WINDOWEVENT_FOCUS_LOST: return cancelTouches();
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: return setSuspended(true);
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: return setSuspended(false);
+    }
+}
+
+void DesktopWindow::onKey(int key, bool down, bool repeated) {
+    // Only erasing repeats: a held Escape would go back through screen after screen.
+    if (repeated && key != SDLK_BACKSPACE) return;
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return pEvents.push_back(KeyEvent{Key::back, down});
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return pEvents.push_back(KeyEvent{Key::enter, down});
+        case SDLK_BACKSPACE: return pEvents.push_back(KeyEvent{Key::backspace, down});
+        case SDLK_LEFT: return pAccelerometer.setHeld(Accelerometer::Arrow::left, down);
+        case SDLK_RIGHT: return pAccelerometer.setHeld(Accelerometer::Arrow::right, down);
+        case SDLK_UP: return pAccelerometer.setHeld(Accelerometer::Arrow::up, down);
+        case SDLK_DOWN: return pAccelerometer.setHeld(Accelerometer::Arrow::down, down);
+    }
+}
+
+void DesktopWindow::onMouse(TouchPhase phase, int x, int y) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(pSurface.window(), &width, &height);
+    onPointer(phase, {SDL_MOUSE_TOUCHID, 0}, 1.0 * x / width, 1.0 * y / height);
+}
+
+void DesktopWindow::onPointer(TouchPhase phase, Pointer pointer, double x, double y) {
+    const bool isDown = pFingers.contains(pointer);
+    if (isDown == (phase == TouchPhase::began)) return;  // a hovering mouse, or the rest of a cancelled touch
+
+    const auto [width, height] = size();
+    const FingerEvent event{phase, isDown ? pFingers.at(pointer).finger : freeFingerNumber(), x * width, y * height};
+    pEvents.push_back(event);
+    if (phase == TouchPhase::ended)
+        pFingers.erase(pointer);
+    else
+        pFingers.insert_or_assign(pointer, event);
+}
+
+int DesktopWindow::freeFingerNumber() const {
+    int number = 0;
+    while (std::ranges::any_of(pFingers, [&](const auto& down) { return down.second.finger == number; })) ++number;
+    return number;
+}
+
+void DesktopWindow::cancelTouches() {
+    for (const auto& [pointer, last] : std::exchange(pFingers, {}))
+        pEvents.push_back(FingerEvent{TouchPhase::cancelled, last.finger, last.x, last.y});
+}
+
+void DesktopWindow::setSuspended(bool suspended) {
+    if (std::exchange(pSuspended, suspended) == suspended) return;
+    if (suspended) cancelTouches();
+    pEvents.push_back(suspended ? WindowEvent::suspended : WindowEvent::resumed);
+}
+
+}  // namespace frostfin::platform
