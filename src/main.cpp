@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "core/app.h"
+#include "engine/base/time.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/environment.h"
 #include "platform/desktop/framepacer.h"
@@ -48,8 +49,9 @@ void runFrames(Engine& engine, platform::DesktopWindow& window) {
 
 void run(Options options) {
     if (!std::filesystem::is_directory(options.roots.resource))
-        throw std::runtime_error(fmt::format("There are no resources at {}. Build them with ./run, or give --resources.",
-                                             options.roots.resource.string()));
+        throw std::runtime_error(
+            fmt::format("There are no resources at {}. Build them with ./run, or give --resources.",
+                        options.roots.resource.string()));
     options.window.icon = options.roots.resource / "resource/icon.png";
     platform::Desktop desktop(options.window, options.roots);
     App app(desktop.platform(), {});

@@ -59,10 +59,15 @@ struct Engine::Services {
         switch (event) {
             case resized: screen.pixels = sizeOf(platform.window); break;
             case exposed: break;
-            case suspended: isSuspended = true; break;
-            case resumed: isSuspended = false; break;
+            case suspended: setSuspended(true); break;
+            case resumed: setSuspended(false); break;
             case closed: isExitRequested = true; break;
         }
+    }
+
+    void setSuspended(bool suspended) {
+        isSuspended = suspended;
+        platform.sound.setSuspended(suspended);
     }
 
     Registration registration{*this};

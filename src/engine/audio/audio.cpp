@@ -18,11 +18,6 @@ namespace {
 
 constexpr Millis kNever{std::numeric_limits<double>::infinity()};
 
-/// The clock is a multiple of a frame time that no double holds exactly.
-bool hasCome(Millis time) {
-    return now() + 1ns >= time;
-}
-
 /// A level that moves in a straight line to its target and stays there.
 class Ramp {
 public:
