@@ -7,7 +7,9 @@
 #include "engine/display/displayobject.h"
 #include "engine/display/fonts.h"
 #include "engine/display/screen.h"
+#include "engine/input/input.h"
 #include "engine/motion/tweener.h"
+#include "engine/scene/scene.h"
 
 namespace frostfin {
 namespace {
@@ -43,14 +45,15 @@ struct Engine::Services {
 
     // Callbacks hold handles and objects hold callbacks; only removing and cancelling them all breaks those rings.
     ~Services() {
+        scenes.shutDown();
         stage->removeChildren();
         stage->removeSelf();
         tweener.clear();
         scheduler.clear();
     }
 
-    void pollWindow() {
-        for (const auto& event : platform.window.poll())
+    void watchWindow(const std::vector<platform::InputEvent>& events) {
+        for (const auto& event : events)
             if (const auto* change = std::get_if<platform::WindowEvent>(&event)) onWindowEvent(*change);
     }
 
@@ -83,6 +86,8 @@ struct Engine::Services {
     Audio audio{platform.sound};
     Network network{platform.http};
     Ref<Group> stage{std::make_shared<Group>()};
+    Input input{platform.window};
+    SceneManager scenes;
 };
 
 Engine::Engine(platform::Platform platform, Settings settings)
@@ -92,7 +97,8 @@ Engine::~Engine() = default;
 
 void Engine::step() {
     auto& services = running();
-    services.pollWindow();
+    const auto events = services.platform.window.poll();
+    services.watchWindow(events);
     if (services.isSuspended) return;
 
     services.scheduler.beginFrame();
@@ -103,6 +109,7 @@ void Engine::step() {
     services.scheduler.frames.emit();
     services.tweener.step();
     // Physics.
+    services.scenes.step();
     services.scheduler.endFrame();
 }
 
@@ -150,6 +157,8 @@ Fonts& fonts() { return running().fonts; }
 Scheduler& scheduler() { return running().scheduler; }
 Tweener& tweener() { return running().tweener; }
 const Ref<Group>& stage() { return running().stage; }
+Input& input() { return running().input; }
+SceneManager& scenes() { return running().scenes; }
 // clang-format on
 
 }  // namespace frostfin
