@@ -71,6 +71,7 @@ struct Engine::Services {
     void setSuspended(bool suspended) {
         isSuspended = suspended;
         platform.sound.setSuspended(suspended);
+        if (suspended) input.cancelTouches();
     }
 
     Registration registration{*this};
@@ -102,7 +103,7 @@ void Engine::step() {
     if (services.isSuspended) return;
 
     services.scheduler.beginFrame();
-    // Input.
+    services.input.dispatch(events);
     services.audio.step();
     services.network.step();
     services.scheduler.fireTimers();

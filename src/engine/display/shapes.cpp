@@ -85,6 +85,13 @@ Ref<Shape> newRect(const Ref<Group>& parent, const Rect& rect, Color fill) {
     return newShape(parent, {corners.begin(), corners.end()}, rect.centre(), fill);
 }
 
+Ref<Shape> newHitArea(const Ref<Group>& parent, const Rect& rect) {
+    const auto area = newRect(parent, rect);
+    area->isVisible = false;
+    area->isHitTestable = true;
+    return area;
+}
+
 Ref<Shape> newRoundedRect(const Ref<Group>& parent, const Rect& rect, double radius, Color fill) {
     radius = std::max(0.0, std::min({radius, rect.width() / 2, rect.height() / 2}));
     const Rect centres = Rect::around({}, rect.size()).inset(radius, radius);

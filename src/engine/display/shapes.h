@@ -54,6 +54,8 @@ private:
 };
 
 Ref<Shape> newRect(const Ref<Group>& parent, const Rect& rect, Color fill = kWhite);
+/// An invisible rectangle that is hit all the same.
+Ref<Shape> newHitArea(const Ref<Group>& parent, const Rect& rect);
 Ref<Shape> newRoundedRect(const Ref<Group>& parent, const Rect& rect, double radius, Color fill = kWhite);
 Ref<Shape> newCircle(const Ref<Group>& parent, Point centre, double radius, Color fill = kWhite);
 /// Appears where its vertices say: its position is the centre of their bounds.

@@ -61,7 +61,10 @@ std::vector<std::string> registeredScenes() {
 }
 
 SceneManager::SceneManager()
-    : pRoot(newGroup()), pSceneLayer(newGroup(pRoot)), pCurtain(newClearCover(pRoot)), pModalShield(newClearCover(pRoot)) {
+    : pRoot(newGroup()),
+      pSceneLayer(newGroup(pRoot)),
+      pCurtain(newClearCover(pRoot)),
+      pModalShield(newClearCover(pRoot)) {
     pModalShield->swallowInput();
 }
 

@@ -25,7 +25,8 @@ Ref<Group> newActivityIndicator(const Ref<Group>& parent) {
 
     for (int i = 0; i < kDots; ++i) {
         const double place = static_cast<double>(i) / kDots;
-        const auto dot = newCircle(indicator, polar(kRingRadius, 360 * place), kDotRadius, kDotColors[i % kDotColors.size()]);
+        const auto dot =
+            newCircle(indicator, polar(kRingRadius, 360 * place), kDotRadius, kDotColors[i % kDotColors.size()]);
         const auto pulse = [dot = &*dot, place] {
             const double sinceHead = std::fmod(now() / kTurnTime + 1 - place, 1);
             dot->setScale(std::lerp(1, kSmallestDot, sinceHead));

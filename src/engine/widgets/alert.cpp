@@ -62,7 +62,8 @@ void Alert::init() {
     dim->animate({.alpha = 1, .time = 200ms});
 
     const auto panel = newPanel();
-    const double fit = std::min({1.0, screen().content.width / panel->width(), screen().content.height / panel->height()});
+    const double fit =
+        std::min({1.0, screen().content.width / panel->width(), screen().content.height / panel->height()});
     panel->setPosition(screen().centre());
     panel->setScale(0.7 * fit);
     panel->animate({.scale = fit, .time = 300ms, .easing = easing::outBack});
