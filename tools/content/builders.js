@@ -8,9 +8,12 @@ export const builders = [
   'fonts',
   'generators',
   'layouts',
+  'music',
   'pictures',
   'rigs',
+  'sounds',
   'strings',
+  'voices',
 ];
 
 export const loadBuilder = (name) => import(`./${name}.js`);
