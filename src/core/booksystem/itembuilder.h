@@ -6,7 +6,7 @@
 
 namespace frostfin {
 
-/// Both are empty when the element gave nothing to show.
+/// False when the element gave nothing to show.
 struct BuiltItem {
     Ref<Group> object;
     Ref<sceneitemabstract> item;
@@ -45,9 +45,10 @@ void destroyItem(const Ref<sceneitemabstract>& item);
 
 // The steps that the scene layer shares.
 
-/// Makes and builds the item that the element names. An unknown class or a failed build is reported and gives no item.
+/// Makes and builds the item that the element names. An unknown class or a failed build is reported and gives no item;
+/// an item that has nothing to show comes without an object.
 BuiltItem createItem(const ItemSource& source);
-/// Applies the attributes that all items share. The side margins count from `sideInset` inside the screen's edges.
-void placeItem(DisplayObject& object, const XmlNode& element, double sideInset);
+/// Applies the attributes that all items share. 
+void placeItem(const Ref<DisplayObject>& object, const XmlNode& element);
 
 }  // namespace frostfin

@@ -8,12 +8,13 @@
 namespace frostfin {
 
 class actionsmanager;
+class group;
 
 class scenelayer {
 public:
     enum class Axis { x, y };
 
-    /// With a scene, the layer's group lies in that scene's view.
+    /// With a scene, the layer is built into that scene's view. A layer that is built again starts empty.
     explicit scenelayer(Scene* parentScene = nullptr);
     scenelayer(const scenelayer&) = delete;
     scenelayer& operator=(const scenelayer&) = delete;
@@ -70,7 +71,8 @@ public:
     Scene* pParentScene;
 
 private:
-    void buildChildren(const Ref<sceneitemabstract>& parentItem, const XmlNode& element);
+    void makeGroup();
+    void buildChildren(group& parentItem, const XmlNode& element);
     void restAt(Point position);
     [[noreturn]] void throwMissing(const std::string& id) const;
 

@@ -6,7 +6,7 @@
 
 namespace frostfin {
 
-struct Action;
+struct ActionRecord;
 
 class animation : public sceneitemabstract {
 public:
@@ -17,9 +17,9 @@ public:
     /// `next` starts when the sequence has ended.
     void startAnimation(const std::string& name, std::optional<std::string> next = {});
     /// Parameters: sequence, delay, next sequence. Ignored while the sprite is playing.
-    void playAnimation(const Action& action);
+    void playAnimation(const ActionRecord& action);
     /// Parameters: sequence, shortest period, longest period, next sequence. Replaces a running loop.
-    void playAnimationRandomLoop(const Action& action);
+    void playAnimationRandomLoop(const ActionRecord& action);
     /// Pauses the sprite; a random loop starts it again at its next tick.
     void stopAnimation();
     void seekToFrame(int frame);

@@ -20,6 +20,7 @@ public:
     bool pEnabled = true;  // a disabled button still keeps touches from what lies beneath
 
 private:
+    void onRelease();
     void animationEnd();
 
     Callback pCallback;

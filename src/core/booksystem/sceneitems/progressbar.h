@@ -19,14 +19,16 @@ public:
     void update(double iteration = 1, double maxIterations = 1);
     /// Adds to the fill as it stands now, without stars.
     void updatePercent(double percent);
-    /// The share that is filled now, 0..1.
-    double fill() const { return pBar->xScale; }
+    /// The share, 0..1, that the bar shows or is on its way to.
+    double fill() const { return pFill; }
 
     Ref<Image> pBar;
     bool pShowParticles;
 
 private:
     void fillTo(double fraction);
+
+    double pFill = 1;
 };
 
 }  // namespace frostfin

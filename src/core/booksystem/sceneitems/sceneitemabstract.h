@@ -14,6 +14,8 @@ namespace frostfin {
 
 class sceneitemabstract;
 
+inline constexpr char kCommonResources[] = "resource/common/";
+
 /// What an item is built from.
 struct ItemSource {
     std::string id;
@@ -30,7 +32,7 @@ public:
     virtual Ref<Group> build(const ItemSource& source) = 0;
     /// The scene that shows the item is about to be hidden.
     virtual void pause() {}
-    /// The builder ends the item's lifetime afterwards.
+    /// Called once, through destroyItem, which also ends every timer, tween and listener that the item owns.
     virtual void destroy() { baseClassDestroy(); }
 
     std::string pId, pType;
@@ -42,6 +44,8 @@ public:
     std::map<std::string, TweenTo> pTransitions;
 
 protected:
+    /// Keeps what the source says, as it stands.
+    void takeSource(const ItemSource& source);
     /// Makes pDisplayGroup, anchored on its children, and settles the resource path.
     void baseClassBuild(const ItemSource& source);
     void baseClassDestroy();
@@ -51,6 +55,8 @@ using ItemFactory = std::shared_ptr<sceneitemabstract> (*)();
 /// The key is a @type ("image") or a @gamemodule ("arcade.airhockey").
 void registerItem(const std::string& key, ItemFactory factory);
 std::vector<std::string> registeredItems();
+/// A new item, not yet built. An unknown key throws an XmlError.
+Ref<sceneitemabstract> makeItem(const std::string& key);
 
 /// An item's or game's source file holds one of these at namespace scope.
 template <class T>

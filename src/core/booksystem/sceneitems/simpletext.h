@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/booksystem/sceneitems/sceneitemabstract.h"
-#include "engine/display/text.h"
+#include "core/libs/advancedtext.h"
 
 namespace frostfin {
 
@@ -22,6 +22,11 @@ public:
     void setTextColor(Color color);
 
     Ref<Text> pMultiLineText;
+
+private:
+    void createText();
+
+    Ref<AdvancedTextObject> pTextWithEffects;
 };
 
 }  // namespace frostfin

@@ -1,0 +1,58 @@
+#include "core/booksystem/sceneitems/simpletext.h"
+
+#include "core/booksystem/libs/globalfunctions.h"
+#include "core/booksystem/libs/localize.h"
+#include "core/booksystem/sceneitems/itemattributes.h"
+
+namespace frostfin {
+namespace {
+
+const ItemRegistration<simpletext> registration("simpletext");
+
+constexpr double kShadowAlpha = 0.3;
+
+TextEffects effectsOf(const XmlNode& element, Color textColor) {
+    TextEffects effects;
+    if (element.flag("shadow")) {
+        const auto color = element.attribute("shadowcolor");
+        effects.shadow = {.color = (color ? hex2rgb(color) : textColor).withAlpha(kShadowAlpha),
+                          .angle = element.number("shadowangle").value_or(45),
+                          .distance = element.number("shadowdistance").value_or(5)};
+    }
+    if (const double width = element.number("stroke").value_or(0); width != 0)
+        effects.stroke = {hex2rgb(element.attribute("strokecolor").value_or("#000000")), width};
+    return effects;
+}
+
+}  // namespace
+
+Ref<Group> simpletext::build(const ItemSource& source) {
+    baseClassBuild(source);
+    createText();
+    return pDisplayGroup;
+}
+
+void simpletext::rebuild() {
+    discard(pTextWithEffects);
+    createText();
+}
+
+void simpletext::createText() {
+    const TextOptions style = textStyleOf(pItemXML, {.text = _->getTranslationFromXML(pItemXML).value_or(" "),
+                                                     .width = pItemXML.number("width").value_or(500),
+                                                     .fontSize = 14,
+                                                     .align = Align::center,
+                                                     .forceFont = pItemXML.flag("forcefont")});
+    pTextWithEffects = newAdvancedText(pDisplayGroup, style, effectsOf(pItemXML, style.color));
+    pMultiLineText = pTextWithEffects->mainText();
+}
+
+void simpletext::changeText(const std::string& text) {
+    pTextWithEffects->changeText(text);
+}
+
+void simpletext::setTextColor(Color color) {
+    pTextWithEffects->setTextColor(color);
+}
+
+}  // namespace frostfin
