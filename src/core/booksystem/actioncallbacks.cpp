@@ -53,7 +53,8 @@ Callback onSound(void (soundmanager::*operation)()) {
 }
 
 TweenTo fadeTo(double alpha, const ActionRecord& action) {
-    return {.alpha = alpha, .time = Millis(action.number(1).value_or(1)), .delay = Millis(action.number(2).value_or(1))};
+    return {
+        .alpha = alpha, .time = Millis(action.number(1).value_or(1)), .delay = Millis(action.number(2).value_or(1))};
 }
 
 void showItem(Group& object, const ActionCall& call) {

@@ -9,7 +9,7 @@ namespace frostfin {
 struct ActionCall {
     actionsmanager& manager;
     const ActionRecord& action;
-    const Event* event;           // null in a sequence
+    const Event* event;                  // null in a sequence
     std::optional<ActionObject> target;  // absent when no object has the id
 };
 

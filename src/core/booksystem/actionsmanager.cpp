@@ -30,8 +30,9 @@ void actionsmanager::addActions(const ActionObject& source, const XmlNode& eleme
 }
 
 void actionsmanager::removeAction(const ActionObject& source, const ActionRecord& action) {
-    const auto found = std::ranges::find_if(
-        pActions, [&](const auto& binding) { return binding->source == source.pDisplayGroup && binding->action == action; });
+    const auto found = std::ranges::find_if(pActions, [&](const auto& binding) {
+        return binding->source == source.pDisplayGroup && binding->action == action;
+    });
     if (found == pActions.end()) return;
     (*found)->handler.cancel();
     pActions.erase(found);
@@ -46,7 +47,8 @@ std::vector<ActionRecord> actionsmanager::getItemActions(const ActionObject& sou
     return actions;
 }
 
-std::vector<ActionRecord> actionsmanager::getItemActionsByEvent(const ActionObject& source, const std::string& event) const {
+std::vector<ActionRecord> actionsmanager::getItemActionsByEvent(const ActionObject& source,
+                                                                const std::string& event) const {
     std::vector<ActionRecord> actions = getItemActions(source);
     std::erase_if(actions, [&](const ActionRecord& action) { return action.event != event; });
     return actions;
@@ -99,7 +101,8 @@ void actionsmanager::trigger(Binding& binding, const Event* event) {
 }
 
 void actionsmanager::processEvent(const Event* event, const ActionRecord& action) {
-    for (const std::string& id : action.affected) guarded([&] { runCallback({*this, action, event, getItemById(id)}); });
+    for (const std::string& id : action.affected)
+        guarded([&] { runCallback({*this, action, event, getItemById(id)}); });
 }
 
 void actionsmanager::addSequences(const std::optional<XmlNode>& element) {

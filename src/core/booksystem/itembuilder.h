@@ -48,7 +48,7 @@ void destroyItem(const Ref<sceneitemabstract>& item);
 /// Makes and builds the item that the element names. An unknown class or a failed build is reported and gives no item;
 /// an item that has nothing to show comes without an object.
 BuiltItem createItem(const ItemSource& source);
-/// Applies the attributes that all items share. 
+/// Applies the attributes that all items share.
 void placeItem(const Ref<DisplayObject>& object, const XmlNode& element);
 
 }  // namespace frostfin

@@ -10,7 +10,7 @@ void pagesmanager::build(const std::optional<XmlNode>& element, actionsmanager& 
 
 BookPage pagesmanager::createPage(const XmlNode& element, int number, actionsmanager& actions) {
     const BookPage page{number, element.number("bound1").value_or(0), element.number("bound2").value_or(0), newGroup(),
-                    element.attribute("id").value_or("")};
+                        element.attribute("id").value_or("")};
     actions.addActions({page.pId, page.pDisplayGroup}, element);
     return page;
 }

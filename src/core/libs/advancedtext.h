@@ -27,6 +27,7 @@ public:
     void init();
 
     const std::string& text() const { return pOptions.text; }
+    const Ref<Text>& mainText() const { return pCopies.back(); }
     void changeText(const std::string& text);
     void changeText(int number) { changeText(std::to_string(number)); }
     /// Colours the main text only.

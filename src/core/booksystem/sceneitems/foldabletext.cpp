@@ -53,11 +53,12 @@ void foldabletext::createParagraph() {
 void foldabletext::fillPanel(const XmlNode& paragraph) {
     const double padding = paragraph.number("padding").value_or(20);
     newAutoSizedImage(pFoldableGroup, pResourcePath + "foldabletextbg.png", kPanelSize, {}, pBasePath);
-    pText = newText(pFoldableGroup, textStyleOf(paragraph, {.text = wordsOf(paragraph),
-                                                           .width = paragraph.number("width").value_or(300) - 2 * padding,
-                                                           .font = "Arial",
-                                                           .fontSize = 12,
-                                                           .color = kTransparent}));
+    pText =
+        newText(pFoldableGroup, textStyleOf(paragraph, {.text = wordsOf(paragraph),
+                                                        .width = paragraph.number("width").value_or(300) - 2 * padding,
+                                                        .font = "Arial",
+                                                        .fontSize = 12,
+                                                        .color = kTransparent}));
     pText->setAnchor(0, 0);
     pText->setPosition({-pText->width() / 2, -pText->height() / 2 - kTextLift});
 
@@ -74,19 +75,20 @@ void foldabletext::show(Millis delay) {
     if (pAnimating.isActive()) return;
     pFoldableGroup->isVisible = true;
     showActiveIcon(true);
-    pAnimating = tween(pFoldableGroup, {.scale = 1,
-                                        .time = kFoldTime,
-                                        .delay = delay,
-                                        .easing = easing::outQuad,
-                                        .onComplete = [this] { playAudio(); }});
+    pAnimating = tween(pFoldableGroup,
+                       {.scale = 1, .time = kFoldTime, .delay = delay, .easing = easing::outQuad, .onComplete = [this] {
+                            playAudio();
+                        }});
 }
 
 void foldabletext::hide() {
     if (pAnimating.isActive()) return;
     showActiveIcon(false);
     gSoundManager->stopVoiceOff();
-    pAnimating = tween(pFoldableGroup, {.scale = 0.00001, .time = kFoldTime, .easing = easing::inQuad,
-                                        .onComplete = [this] { pFoldableGroup->isVisible = false; }});
+    pAnimating =
+        tween(pFoldableGroup, {.scale = 0.00001, .time = kFoldTime, .easing = easing::inQuad, .onComplete = [this] {
+                                   pFoldableGroup->isVisible = false;
+                               }});
 }
 
 void foldabletext::playAudio() {

@@ -1,6 +1,5 @@
 #include "core/booksystem/sceneitems/sceneitemabstract.h"
 
-
 namespace frostfin {
 namespace {
 
