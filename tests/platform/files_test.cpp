@@ -1,0 +1,58 @@
+#include "platform/files.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "support/temporaryfolder.h"
+
+namespace frostfin::platform {
+namespace {
+
+using namespace std::string_literals;
+using enum Directory;
+
+struct FilesTest : testing::Test {
+    TemporaryFolder folder;
+    Files files{folder.roots()};
+};
+
+TEST_F(FilesTest, KeepsBytesInTheDirectoryNamedAndMakesItsFolders) {
+    ASSERT_TRUE(files.write("a/b.bin", "x\0y"s));
+    EXPECT_EQ(files.read("a/c/../b.bin", documents), "x\0y"s);
+    EXPECT_FALSE(files.exists("a/b.bin", caches));
+    EXPECT_EQ(files.read("a", documents), std::nullopt);
+
+    EXPECT_TRUE(files.rename("a/b.bin", "d/e.bin"));
+    EXPECT_FALSE(files.remove("a/b.bin"));
+    EXPECT_TRUE(files.remove("d/e.bin"));
+}
+
+TEST_F(FilesTest, NoNameLeavesItsDirectoryAndResourcesAreReadOnly) {
+    folder.write("secret", "x");
+    files.write("mine", "x");
+    for (const auto& name : {"../secret"s, "a/../../secret"s, (folder.path() / "secret").string(), "mine\0.png"s}) {
+        EXPECT_FALSE(files.read(name, documents)) << name;
+        EXPECT_FALSE(files.write(name, "y") || files.rename("mine", name) || files.remove(name)) << name;
+    }
+    EXPECT_FALSE(files.write("", "y") || files.write(".", "y") || files.write("new", "y", resource));
+}
+
+TEST_F(FilesTest, AWriteThatRunsOutOfRoomLeavesTheOldFileAndNoLitter) {
+    files.write("save", "old");
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{10, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool written = files.write("save", std::string(100, 'n'));
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(files.read("save", documents), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.roots().documents), {}), 1);
+}
+
+}  // namespace
+}  // namespace frostfin::platform
