@@ -26,7 +26,8 @@ TEST_F(Timers, RepeatWithoutDriftAndAtMostOnceAFrame) {
     int slow = 0, fast = 0, counted = 0;
     owner.every(50ms, [&] { ++slow; });
     owner.every(1ms, [&] { ++fast; });
-    const Handle threeTimes = owner.every(100ms, [&] { ++counted; }, 3);
+    const Handle threeTimes = owner.every(
+        100ms, [&] { ++counted; }, 3);
     run(60s);
     EXPECT_EQ(slow, 1200);
     EXPECT_EQ(fast, 1800);
@@ -52,7 +53,8 @@ TEST_F(Timers, MadeOrCancelledInAPassDoNotFireInIt) {
 TEST_F(Timers, AnExceptionEndsOnlyItsCallback) {
     int calls = 0;
     owner.listen(engine().faults, [](const Fault&) { throw std::runtime_error("the handler fails too"); });
-    owner.every(0ms, [&] { ++calls, throw std::runtime_error("broken timer"); }, 2);
+    owner.every(
+        0ms, [&] { ++calls, throw std::runtime_error("broken timer"); }, 2);
     owner.everyFrame([&] { ++calls; });
     step(2);
     EXPECT_EQ(calls, 4);

@@ -48,7 +48,8 @@ TEST_F(Tweens, OfNoTimeCompleteButNeverWithinTheCall) {
 }
 
 TEST_F(Tweens, RepeatFromTheirStartValues) {
-    owner.tween(object, {.x = 30, .time = 100ms, .iterations = 3, .onRepeat = note("again "), .onComplete = note("done")});
+    owner.tween(object,
+                {.x = 30, .time = 100ms, .iterations = 3, .onRepeat = note("again "), .onComplete = note("done")});
     const Handle pulse =
         owner.tween(object, {.alpha = 0.5, .time = 200ms, .easing = easing::continuousLoop, .iterations = kForever});
     step(4);

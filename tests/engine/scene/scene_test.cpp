@@ -59,7 +59,9 @@ protected:
         settle();
         log.clear();
     }
-    void settle() { ASSERT_TRUE(runUntil([] { return !scenes().isChanging(); })); }
+    void settle() {
+        ASSERT_TRUE(runUntil([] { return !scenes().isChanging(); }));
+    }
     std::vector<std::string> heard() { return std::exchange(log, {}); }
 };
 
@@ -108,7 +110,8 @@ TEST_F(Scenes, GoingToTheCurrentSceneBuildsItAnewWhetherItWasRemovedOrNot) {
         EXPECT_THAT(heard(), IsEmpty());
         scenes().gotoScene("a", kFade);
         settle();
-        EXPECT_THAT(heard(), ElementsAre("a will hide", "a create", "a will show", "a did hide", "a destroy", "a did show"));
+        EXPECT_THAT(heard(),
+                    ElementsAre("a will hide", "a create", "a will show", "a did hide", "a destroy", "a did show"));
     }
 }
 
@@ -122,8 +125,9 @@ TEST_F(Scenes, AChangeAskedFromAnyPhaseFollowsTheOneUnderWay) {
         cues[phase] = [] { scenes().gotoScene("c", kFade); };
         scenes().gotoScene("b", kFade);
         settle();
-        EXPECT_THAT(heard(), ElementsAre("a will hide", "b create", "b will show", "a did hide", "a destroy", "b did show",
-                                         "b will hide", "c create", "c will show", "b did hide", "c did show"));
+        EXPECT_THAT(heard(),
+                    ElementsAre("a will hide", "b create", "b will show", "a did hide", "a destroy", "b did show",
+                                "b will hide", "c create", "c will show", "b did hide", "c did show"));
     }
 }
 
@@ -194,7 +198,8 @@ TEST_F(Scenes, AChangeCancelsTouchesAndLetsNoNewOneThrough) {
 
     cues["b pressed"] = [] { scenes().gotoScene("a"); };
     tap(kAnywhere);
-    EXPECT_THAT(heard(), ElementsAre("b pressed", "b will hide", "a will show", "b cancelled", "b did hide", "a did show"));
+    EXPECT_THAT(heard(),
+                ElementsAre("b pressed", "b will hide", "a will show", "b cancelled", "b did hide", "a did show"));
 }
 
 TEST_F(Scenes, AnOverlayIsGoneBeforeItsOwnCallbackGoesOn) {
@@ -211,7 +216,8 @@ TEST_F(Scenes, AnOverlayIsGoneBeforeItsOwnCallbackGoesOn) {
         cues["popup will hide"] = [] { scenes().hideOverlay(); };
         press(kAnywhere);
         log.resize(5);
-        EXPECT_THAT(heard(), ElementsAre("popup pressed", "popup will hide", "popup did hide", "popup destroy", nextStep));
+        EXPECT_THAT(heard(),
+                    ElementsAre("popup pressed", "popup will hide", "popup did hide", "popup destroy", nextStep));
         EXPECT_EQ(scenes().overlayName() == "question", nextStep == "question create");
         lift();
     }

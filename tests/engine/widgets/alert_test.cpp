@@ -7,7 +7,9 @@
 namespace frostfin {
 namespace {
 
-using Alerts = EngineTest;
+struct Alerts : EngineTest {
+    Alerts() : EngineTest(BUILT_RESOURCES) {}
+};
 
 TEST_F(Alerts, TakeEveryTouchUntilAButtonAnswers) {
     const auto alert = showAlert({"Title", "Message", {"Yes", "No"}});

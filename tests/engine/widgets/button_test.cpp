@@ -5,7 +5,9 @@
 namespace frostfin {
 namespace {
 
-using Buttons = EngineTest;
+struct Buttons : EngineTest {
+    Buttons() : EngineTest(BUILT_RESOURCES) {}
+};
 
 TEST_F(Buttons, ShowThePressAndLeaveTheEventsToTheirGroupUnlessDisabled) {
     const auto item = newGroup();

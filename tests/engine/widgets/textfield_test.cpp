@@ -10,7 +10,7 @@ using testing::ElementsAre;
 
 class TextFields : public EngineTest {
 protected:
-    TextFields() {
+    TextFields() : EngineTest(BUILT_RESOURCES) {
         field->setPosition({400, 300});
         field->onInput([this](const UserInputEvent& event) { phases.push_back(event.phase); });
     }
@@ -35,8 +35,10 @@ TEST_F(TextFields, TakeWholeCharactersBetweenATapAndTheReturnKey) {
 
 TEST_F(TextFields, EndTheEditingWhenTheAttentionGoesElsewhere) {
     const auto other = newTextField({}, {.size = {100, 40}});
-    const std::function<void()> ways[] = {[&] { tap({900, 700}); }, [&] { other->focus(); },
-                                          [&] { field->isVisible = false; }};
+    const std::function<void()> ways[] = {[&] {
+                                              tap({900, 700});
+                                          },
+                                          [&] { other->focus(); }, [&] { field->isVisible = false; }};
     for (const auto& leave : ways) {
         field->focus();
         leave();
