@@ -22,6 +22,9 @@ struct Device {
     bool isSimulator = true;
     std::string uiLanguage = "en", localeLanguage = "en", localeCountry;
     Orientation orientation = Orientation::landscapeRight;
+
+    bool isAndroid() const { return platformName == "Android"; }
+    bool isIOS() const { return platformName == "iPhone OS"; }
 };
 
 enum class PhotoSource { camera, library };
@@ -44,6 +47,8 @@ public:
     virtual bool saveToPhotoLibrary(const std::string& file, Directory directory);
     virtual bool showMailForm(const Mail& mail);
     virtual bool showRating(const std::string& storeId);
+    /// Android's "lowProfile": the bars stay dim until the system next shows them.
+    virtual void dimSystemBars() {}
     virtual bool startAnalytics();
     virtual void logAnalytics(const std::string& name, const std::map<std::string, std::string>& parameters);
     virtual void fetchRemoteConfig(std::function<void(std::optional<RemoteValues>)> done);

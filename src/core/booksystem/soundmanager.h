@@ -87,6 +87,9 @@ private:
     Owner pSequence;
 };
 
+/// One of the sounds in resource/common/sound/, named without its ending.
+Sound loadCommonSound(const std::string& name);
+
 /// Where a line's recording lies in a folder that has a subfolder a language; by default the user's language.
 std::string speechPath(const std::string& folder, const std::string& file,
                        const std::optional<std::string>& language = {});

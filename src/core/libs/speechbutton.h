@@ -37,8 +37,8 @@ private:
     void showReading(bool reading);
 
     SpeechButtonOptions pOptions;
-    std::vector<Sound> pSounds;
     std::size_t pIndex = 0;
+    Sound pReading;
     Handle pSwitch;
 };
 

@@ -29,6 +29,10 @@ bool hasItem(const List& list, const T& item) {
     return std::find(std::begin(list), std::end(list), item) != std::end(list);
 }
 
+inline bool mentions(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
 /// Appends b to a.
 template <class T>
 std::vector<T>& merge(std::vector<T>& a, std::type_identity_t<std::vector<T>> b) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 namespace frostfin {
 
@@ -19,5 +20,10 @@ inline constexpr std::array<ContinentCard, 6> kContinentCards{{{"northam", "narv
 
 /// For clearing all six.
 inline constexpr char kFinalCard[] = "osopolar";
+
+/// Where the continent's icons.xml lies, which lists the games that clear it.
+inline std::string iconsFolderOf(const std::string& continent) {
+    return "resource/worldmap/" + continent + "icons/";
+}
 
 }  // namespace frostfin

@@ -25,7 +25,7 @@ public:
     static constexpr int kMaxPlayers = 6, kDefaultPlayer = 10;
 
     void load();
-    void save() const;
+    bool save() const;
 
     /// Without an id it takes the first free one, and is absent when there is none.
     std::optional<Player> createNewUser(int avatarId = 1, std::optional<std::string> avatarImage = {},

@@ -35,11 +35,13 @@ public:
     bool saveToPhotoLibrary(const std::string& file, Directory directory) override;
     bool showMailForm(const Mail& mail) override;
     bool showRating(const std::string& storeId) override;
+    void dimSystemBars() override { areSystemBarsDimmed = true; }
     bool startAnalytics() override { return available.analytics; }
     void logAnalytics(const std::string& name, const std::map<std::string, std::string>& parameters) override;
     void fetchRemoteConfig(std::function<void(std::optional<RemoteValues>)> done) override;
 
     Availability available;
+    bool areSystemBarsDimmed = false;
     std::vector<std::string> openedUrls, savedPhotos, ratedStoreIds;
     std::vector<Mail> mails;
     std::vector<AnalyticsEvent> analyticsEvents;

@@ -34,6 +34,27 @@ public:
 
     Ref<Group> pScoreBar;
     Ref<AdvancedTextObject> pText;
+
+private:
+    struct Burst {
+        Ref<DisplayObject> emitter;
+        std::chrono::seconds born;
+    };
+
+    void showAmount(int amount, Point at);
+    void flyToBar(Point from, Millis stagger, const CoinOptions& options);
+    void sparkle(Point at, Millis leadIn);
+    void bounce(bool mute);
+    void flyFromBar(Point target, Point landing);
+    void burst(Point at, double scale = 1);
+    void showBalance();
+
+    struct {
+        Sound collectgem, addgems, paygems;
+    } pSoundHandlers;
+    Ref<Group> pEffects;  // all that flies and sparkles
+    Owner pBounces;
+    std::vector<Burst> pEmitterTrash;
 };
 
 }  // namespace frostfin

@@ -1,0 +1,41 @@
+#include "core/libs/advancedtext.h"
+
+namespace frostfin {
+
+AdvancedTextObject::AdvancedTextObject(TextOptions options, TextEffects effects)
+    : pOptions(std::move(options)), pEffects(effects) {
+    anchorChildren = true;
+    setPosition({pOptions.x, pOptions.y});
+}
+
+void AdvancedTextObject::init() {
+    if (const auto& shadow = pEffects.shadow)
+        addCopy(self<Group>(), polar(shadow->distance, shadow->angle), shadow->color);
+    if (const auto& stroke = pEffects.stroke) {
+        const auto outline = newGroup(self<Group>());
+        for (const Point side : {Point{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+            addCopy(outline, side * stroke->width, stroke->strokeColor);
+    }
+    addCopy(self<Group>(), {}, pOptions.color);
+}
+
+void AdvancedTextObject::changeText(const std::string& text) {
+    pOptions.text = text;
+    for (const auto& copy : pCopies) copy->setText(text);
+}
+
+void AdvancedTextObject::setTextColor(Color color) {
+    pCopies.back()->color = color;
+}
+
+void AdvancedTextObject::addCopy(const Ref<Group>& parent, Point offset, Color color) {
+    const auto& copy = pCopies.emplace_back(newText(parent, pOptions));
+    copy->setPosition(offset);
+    copy->color = color;
+}
+
+Ref<AdvancedTextObject> newAdvancedText(const Ref<Group>& parent, TextOptions options, TextEffects effects) {
+    return make<AdvancedTextObject>(parent, std::move(options), effects);
+}
+
+}  // namespace frostfin

@@ -1,0 +1,36 @@
+#include "core/libs/canvas.h"
+
+namespace frostfin {
+
+Point canvasOrigin() {
+    return screen().centre() - kCanvasCentre;
+}
+
+Rect visibleCanvas() {
+    return Rect::around(kCanvasCentre, screen().content).inset(gWideScreenCorrection, 0);
+}
+
+void fromDeviceTop(const Ref<DisplayObject>& object, double margin) {
+    object->y = visibleCanvas().top + margin;
+}
+
+void fromDeviceBottom(const Ref<DisplayObject>& object, double margin) {
+    object->y = visibleCanvas().bottom - margin;
+}
+
+void fromDeviceLeft(const Ref<DisplayObject>& object, double margin) {
+    object->x = visibleCanvas().left + margin;
+}
+
+void fromDeviceRight(const Ref<DisplayObject>& object, double margin) {
+    object->x = visibleCanvas().right - margin;
+}
+
+void applyDeviceMargins(const Ref<DisplayObject>& object, const XmlNode& element) {
+    if (const auto margin = element.number("fromdeviceleft")) fromDeviceLeft(object, *margin);
+    if (const auto margin = element.number("fromdeviceright")) fromDeviceRight(object, *margin);
+    if (const auto margin = element.number("fromdevicetop")) fromDeviceTop(object, *margin);
+    if (const auto margin = element.number("fromdevicebottom")) fromDeviceBottom(object, *margin);
+}
+
+}  // namespace frostfin
