@@ -24,7 +24,7 @@ struct Device {
     Orientation orientation = Orientation::landscapeRight;
 
     bool isAndroid() const { return platformName == "Android"; }
-    bool isIOS() const { return platformName == "iPhone OS"; }
+    bool isIOS() const { return platformName == "iOS"; }
 };
 
 enum class PhotoSource { camera, library };

@@ -15,8 +15,9 @@ public:
         for (const auto& fault : pFaults) ADD_FAILURE() << "unexpected fault: " << fault.message;
     }
 
-    void watch(Engine& engine) {
-        pOwner.listen(engine.faults, [this](const Fault& fault) { pFaults.push_back(fault); });
+    void watch(Engine& engine) { pOwner.listen(engine.faults, listener()); }
+    std::function<void(const Fault&)> listener() {
+        return [this](const Fault& fault) { pFaults.push_back(fault); };
     }
 
     /// The faults so far, which thereby count as expected.

@@ -14,10 +14,10 @@ struct SkeletonRegistry {
 
 void gotoSceneWithHistory(const std::string& name, SceneOptions options, bool addToHistory) {
     resetDisplayObjectsTable(appState<SkeletonRegistry>().objects);
-    scenes().gotoScene(name, options);
-    if (!gBackButton) return;
-    if (addToHistory && isSceneRegistered(name)) gBackButton->addHistory(name, options);
-    gBackButton->pDisplayGroup->toFront();
+    // Recorded first, because the scene may ask for the next one while it is being entered.
+    if (gBackButton && addToHistory && isSceneRegistered(name)) gBackButton->addHistory(name, options);
+    scenes().gotoScene(name, std::move(options));
+    if (gBackButton) gBackButton->pDisplayGroup->toFront();
 }
 
 void removeAtSceneChange(const Ref<DisplayObject>& object) {

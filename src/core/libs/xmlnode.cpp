@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <climits>
+#include <utility>
 
 #include "core/libs/tablehelper.h"
 #include "core/libs/xmlparser.h"

@@ -116,7 +116,8 @@ void writeNode(std::string& out, const XmlNode& node, int depth) {
 
 XmlNode ParseXmlText(std::string_view text) {
     std::vector<XmlNode> open{XmlNode()};
-    for (std::size_t position = 0; const auto tag = nextTag(text, position); position = tag->end) {
+    std::size_t position = 0;
+    while (const auto tag = nextTag(text, position)) {
         const std::string_view run = text.substr(position, tag->begin - position);
         if (!isBlank(run)) open.back().appendValue(FromXmlString(run));
 
@@ -126,6 +127,7 @@ XmlNode ParseXmlText(std::string_view text) {
             closeElement(open, tag->name, position);
         else
             open.push_back(elementOf(*tag));
+        position = tag->end;
     }
     if (open.size() > 1) throw XmlError("XmlParser: unclosed " + open.back().name());
     return open.front();

@@ -103,8 +103,8 @@ bool progressmanager::isGameCompleted(int player, const Key& book, const Key& ga
 }
 
 int progressmanager::getGameLevel(const Key& game, const Key& book, std::optional<int> player) const {
-    const auto entry =
-        progressOf(orCurrent(player), book ? book : gBookManager->pId, game ? game : gBookManager->getCurrentSceneName());
+    const auto entry = progressOf(orCurrent(player), book ? book : gBookManager->pId,
+                                  game ? game : gBookManager->getCurrentSceneName());
     if (entry && entry->level) return *entry->level;
     const auto* progress = lookUp(pData, orCurrent(player));
     return progress ? progress->defaultLevel.value_or(0) : 0;
