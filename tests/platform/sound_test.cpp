@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 constexpr int kRate = 44100;
 
 /// The sound library reads its settings once in a process, so each test opens the device in a child process.
-struct SoundDeviceTest : testing::Test {
+struct SoundDeviceDeathTest : testing::Test {
     std::filesystem::path makeTone(const std::string& name, double seconds, const std::string& sides) {
         const auto file = folder.path() / name;
         const auto command = fmt::format(
@@ -76,7 +76,7 @@ double secondsAbove(const std::vector<std::int16_t>& samples, int side, double l
     return loudWindows / 100.0;
 }
 
-TEST_F(SoundDeviceTest, LongAndLoopedSoundsComeOutWholeAtTheirGainAndStoppedOnesDoNot) {
+TEST_F(SoundDeviceDeathTest, LongAndLoopedSoundsComeOutWholeAtTheirGainAndStoppedOnesDoNot) {
     const auto music = makeTone("music.mp3", 2.4, "1 0"), beep = makeTone("beep.mp3", 0.3, "0 1");
     EXPECT_NEAR(Mp3Reader::open(music)->seconds(), 2.4, 0.001);
 
@@ -98,9 +98,13 @@ TEST_F(SoundDeviceTest, LongAndLoopedSoundsComeOutWholeAtTheirGainAndStoppedOnes
     EXPECT_NEAR(secondsAbove(samples, 0, 0.4), 2.4, 0.06);
     EXPECT_NEAR(secondsAbove(samples, 1, 0.2), 0.9, 0.06);
     EXPECT_EQ(secondsAbove(samples, 1, 0.35), 0);
+    const auto isLoud = [](int sample) { return sample > 0.4 * 32768; };
+    const auto span =
+        std::find_if(samples.rbegin(), samples.rend(), isLoud).base() - std::ranges::find_if(samples, isLoud);
+    EXPECT_GT(span / 2.0 / kRate, 2.5) << "the pause holds the music up";
 }
 
-TEST_F(SoundDeviceTest, ThereIsNoneWithoutASoundCard) {
+TEST_F(SoundDeviceDeathTest, ThereIsNoneWithoutASoundCard) {
     inChild("drivers=wave\n", [] { return openSoundDevice() == nullptr; });
 }
 
