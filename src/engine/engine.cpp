@@ -9,6 +9,7 @@
 #include "engine/display/screen.h"
 #include "engine/input/input.h"
 #include "engine/motion/tweener.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 
 namespace frostfin {
@@ -61,9 +62,12 @@ struct Engine::Services {
         using enum platform::WindowEvent;
         switch (event) {
             case resized: screen.pixels = sizeOf(platform.window); break;
-            case exposed: break;
+            case exposed: renderer.invalidate(); break;
             case suspended: setSuspended(true); break;
-            case resumed: setSuspended(false); break;
+            case resumed:
+                setSuspended(false);
+                renderer.invalidate();
+                break;
             case closed: isExitRequested = true; break;
         }
     }
@@ -82,6 +86,7 @@ struct Engine::Services {
     Screen screen;
     Random random;
     Fonts fonts;
+    Renderer renderer{platform.window};
     Scheduler scheduler;
     Tweener tweener;
     Audio audio{platform.sound};
@@ -115,7 +120,7 @@ void Engine::step() {
 }
 
 bool Engine::draw() {
-    return false;
+    return !isSuspended() && renderer().draw();
 }
 
 void Engine::requestExit() {
@@ -132,6 +137,10 @@ bool Engine::isSuspended() const {
 
 platform::Platform& Engine::platform() {
     return running().platform;
+}
+
+Renderer& Engine::renderer() {
+    return running().renderer;
 }
 
 void reportFault(Fault::Kind kind, std::string message) {

@@ -47,6 +47,7 @@ struct Rect {
         return left <= other.right && other.left <= right && top <= other.bottom && other.top <= bottom;
     }
     constexpr Rect inset(double dx, double dy) const { return {left + dx, top + dy, right - dx, bottom - dy}; }
+    Rect rounded() const { return {std::round(left), std::round(top), std::round(right), std::round(bottom)}; }
     /// Has a negative width or height when the two do not meet.
     constexpr Rect intersected(const Rect& other) const {
         return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),

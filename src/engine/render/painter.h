@@ -25,8 +25,6 @@ struct Quad {
     Filter filter;
 };
 
-enum class Path { open, closed };
-
 class Painter {
 public:
     Painter(DrawList& list, const Transform& toPixels);
@@ -64,15 +62,17 @@ private:
     Color faded(Color color) const { return color.withAlpha(color.a * pInherited.alpha); }
     std::span<const Point> inPixels(std::span<const Point> points);
     void pictureInPixels(const std::shared_ptr<Texture>& texture, const Quad& quad);
-    void submit(Sampling sampling, BlendMode blendMode, Filter filter = {});
+    void drawMasked(const DisplayObject& object);
+    bool isSolid(std::span<const Point> pixels, Color color) const;
+    /// Moves the mesh into the list, under the clip and the masks that hold now.
+    void submit(DrawState state);
 
     DrawList& pList;
     Inherited pInherited;
     std::vector<Rect> pClips;
     std::vector<MaskLayer> pMasks;
     std::vector<Point> pPoints;
-    std::vector<DrawVertex> pVertices;
-    std::vector<std::uint16_t> pIndices;
+    Mesh pMesh;
 };
 
 }  // namespace frostfin

@@ -1,0 +1,71 @@
+#include "engine/render/gltextures.h"
+
+#include <GLES2/gl2.h>
+
+#include <bit>
+
+#include "engine/render/texture.h"
+
+namespace frostfin {
+namespace {
+
+bool describes(GLenum what, std::string_view part) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(what));
+    return text && std::string_view(text).find(part) != std::string_view::npos;
+}
+
+bool isPowerOfTwo(int number) {
+    return std::has_single_bit(static_cast<unsigned>(number));
+}
+
+}  // namespace
+
+GlTextures::GlTextures()
+    : pMipmapsAnySize(describes(GL_EXTENSIONS, "GL_OES_texture_npot") || describes(GL_VERSION, "OpenGL ES 3")) {
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &pLargestSide);
+}
+
+GlTextures::~GlTextures() {
+    for (const auto& [texture, copy] : pCopies) glDeleteTextures(1, &copy.name);
+}
+
+unsigned GlTextures::create(int width, int height, const Pixel* pixels) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return name;
+}
+
+GlTextures::Copy& GlTextures::upload(const std::shared_ptr<Texture>& texture) {
+    if (const auto found = pCopies.find(texture); found != pCopies.end()) return found->second;
+    Bitmap bitmap = texture->pixels();
+    while (std::max(bitmap.width, bitmap.height) > std::max(pLargestSide, 1)) bitmap = bitmap.halved();
+    return pCopies[texture] = {
+               .name = create(bitmap.width, bitmap.height, bitmap.pixels.data()),
+               .isOpaque = bitmap.isOpaque(),
+               .allowsMipmaps = pMipmapsAnySize || (isPowerOfTwo(bitmap.width) && isPowerOfTwo(bitmap.height))};
+}
+
+void GlTextures::bind(const Sampling& sampling, std::size_t unit) {
+    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+    Copy& copy = upload(sampling.texture);
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+
+    const bool wantsMipmaps = sampling.isReduced && copy.allowsMipmaps;
+    if (wantsMipmaps && !std::exchange(copy.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    if (wantsMipmaps != std::exchange(copy.usesMipmaps, wantsMipmaps))
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, wantsMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+}
+
+void GlTextures::deleteUnused() {
+    std::erase_if(pCopies, [](const auto& entry) {
+        if (entry.first.expired()) glDeleteTextures(1, &entry.second.name);
+        return entry.first.expired();
+    });
+}
+
+}  // namespace frostfin

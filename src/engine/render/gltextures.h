@@ -1,0 +1,36 @@
+// The GPU's copies of textures: made when a texture is first drawn, deleted once the texture is gone.
+#pragma once
+
+#include <map>
+
+#include "engine/render/drawlist.h"
+
+namespace frostfin {
+
+/// The GL context must be current during every call, the constructor and destructor included.
+class GlTextures {
+public:
+    struct Copy {
+        unsigned name = 0;
+        bool isOpaque = false, allowsMipmaps = false, hasMipmaps = false, usesMipmaps = false;
+    };
+
+    GlTextures();
+    GlTextures(const GlTextures&) = delete;
+    ~GlTextures();
+
+    /// Getting the pixels of a capture draws it, so this is not for the middle of a frame.
+    Copy& upload(const std::shared_ptr<Texture>& texture);
+    void bind(const Sampling& sampling, std::size_t unit);
+    void deleteUnused();
+
+    /// A bound texture of this size, with the pixels given or, for null, undefined ones.
+    static unsigned create(int width, int height, const Pixel* pixels);
+
+private:
+    std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>> pCopies;
+    int pLargestSide = 0;
+    bool pMipmapsAnySize = false;
+};
+
+}  // namespace frostfin

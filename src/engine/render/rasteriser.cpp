@@ -1,0 +1,125 @@
+#include "engine/render/rasteriser.h"
+
+#include <GLES2/gl2.h>
+
+namespace frostfin {
+namespace {
+
+/// Takes the drawing while it exists.
+class OffscreenTarget {
+public:
+    OffscreenTarget(int width, int height) : pTexture(GlTextures::create(width, height, nullptr)) {
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &pPrevious);
+        glGenFramebuffers(1, &pFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, pFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pTexture, 0);
+    }
+    OffscreenTarget(const OffscreenTarget&) = delete;
+    ~OffscreenTarget() {
+        glBindFramebuffer(GL_FRAMEBUFFER, pPrevious);
+        glDeleteFramebuffers(1, &pFramebuffer);
+        glDeleteTextures(1, &pTexture);
+    }
+
+private:
+    GLuint pTexture, pFramebuffer = 0;
+    GLint pPrevious = 0;
+};
+
+void blendAs(BlendMode mode) {
+    const auto blend = [](GLenum source, GLenum ground) {
+        glBlendFuncSeparate(source, ground, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    };
+    glEnable(GL_BLEND);
+    switch (mode) {
+        case BlendMode::normal: return blend(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        case BlendMode::add: return blend(GL_ONE, GL_ONE);
+        case BlendMode::multiply: return blend(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+        case BlendMode::screen: return blend(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+    }
+}
+
+void clearTo(Pixel ground) {
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(ground.r / 255.f, ground.g / 255.f, ground.b / 255.f, ground.a / 255.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void feed(GLuint attribute, GLint count, GLenum type, const void* first) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(DrawVertex), first);
+}
+
+}  // namespace
+
+int Rasteriser::drawToWindow(const DrawList& list) {
+    const auto batches = uploadVisible(list);
+    draw(list, batches, FirstRow::bottom);
+    return static_cast<int>(batches.size());
+}
+
+Bitmap Rasteriser::drawToBitmap(const DrawList& list) {
+    const auto batches = uploadVisible(list);
+    const OffscreenTarget target(list.width, list.height);
+    draw(list, batches, FirstRow::top);
+    Bitmap bitmap(list.width, list.height);
+    glReadPixels(0, 0, list.width, list.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    return bitmap;
+}
+
+void Rasteriser::finish() {
+    glFinish();
+}
+
+/// The batches from the last one that hides all before it. What is hidden is not even decoded.
+std::span<const Batch> Rasteriser::uploadVisible(const DrawList& list) {
+    pTextures.deleteUnused();
+    auto first = list.batches.end();
+    while (first != list.batches.begin()) {
+        const DrawState& state = (--first)->state;
+        if (state.sampling.texture) pTextures.upload(state.sampling.texture);
+        for (const MaskLayer& mask : state.masks) pTextures.upload(mask.sampling.texture);
+        if (first->coversArea && isOpaque(state)) break;
+    }
+    return {first, list.batches.end()};
+}
+
+bool Rasteriser::isOpaque(const DrawState& state) {
+    return state.isSolid && (!state.sampling.texture || pTextures.upload(state.sampling.texture).isOpaque);
+}
+
+void Rasteriser::draw(const DrawList& list, std::span<const Batch> batches, FirstRow firstRow) {
+    const double down = firstRow == FirstRow::top ? 1 : -1;
+    const Transform pixelsToClip{.a = 2.0 / list.width, .d = down * 2 / list.height, .tx = -1, .ty = -down};
+
+    glViewport(0, 0, list.width, list.height);
+    glDisable(GL_DITHER);
+    clearTo(list.ground);
+    glEnable(GL_SCISSOR_TEST);
+    for (const Batch& batch : batches) {
+        const Rect& clip = batch.state.clip;
+        glScissor(clip.left, firstRow == FirstRow::top ? clip.top : list.height - clip.bottom, clip.width(),
+                  clip.height());
+        drawBatch(batch, pixelsToClip);
+    }
+}
+
+void Rasteriser::drawBatch(const Batch& batch, const Transform& pixelsToClip) {
+    const DrawState& state = batch.state;
+    if (state.sampling.texture) pTextures.bind(state.sampling, 0);
+    for (std::size_t i = 0; i < state.masks.size(); ++i) pTextures.bind(state.masks[i].sampling, i + 1);
+    pPrograms.use(state, pixelsToClip);
+    if (isOpaque(state))
+        glDisable(GL_BLEND);
+    else
+        blendAs(state.blendMode);
+
+    const DrawVertex& first = batch.mesh.vertices.front();
+    feed(GlPrograms::kPosition, 2, GL_FLOAT, &first.x);
+    feed(GlPrograms::kUv, 3, GL_FLOAT, &first.u);
+    feed(GlPrograms::kColor, 4, GL_UNSIGNED_BYTE, &first.color);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.mesh.indices.size()), GL_UNSIGNED_SHORT,
+                   batch.mesh.indices.data());
+}
+
+}  // namespace frostfin
