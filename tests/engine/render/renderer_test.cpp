@@ -1,0 +1,202 @@
+#include <GLES2/gl2.h>
+
+#include "engine/picturetest.h"
+#include "engine/render/texture.h"
+
+namespace frostfin {
+namespace {
+
+using testing::Each;
+using Rendering = PictureTest;
+
+/// In whole pixels' worth of red.
+double inkIn(const Bitmap& bitmap) {
+    double ink = 0;
+    for (const Pixel pixel : bitmap.pixels) ink += pixel.r / 255.0;
+    return ink;
+}
+
+bool isHalfInked(Pixel pixel) {
+    return pixel.r > 64 && pixel.r < 192;
+}
+
+TEST_F(Rendering, BlendsTintsAndFadesThroughGroups) {
+    newRect({}, kWindow, {0.4, 0.4, 0.4});
+    const auto group = newGroup();
+    group->alpha = 0.5;
+    plainImage(kWindow, {1, 1, 0}, group)->tint = {1, 0.5, 1};
+
+    using enum BlendMode;
+    for (const auto& [mode, result] : {std::pair{normal, Color{0.7, 0.45, 0.2}},
+                                       {add, {0.9, 0.65, 0.4}},
+                                       {multiply, {0.4, 0.3, 0.2}},
+                                       {screen, {0.7, 0.55, 0.4}}}) {
+        group->blendMode = mode;
+        EXPECT_THAT(shownAt(9, 9), Looks(result));
+    }
+}
+
+TEST_F(Rendering, FiltersChangeColourButNotCoverage) {
+    const auto image = plainImage(kWindow, {0.8, 0.2, 0.4, 0.5});
+    using enum Filter::Kind;
+    for (const auto& [filter, result] : {std::pair{Filter{brightness, 0.4}, Color{0.5, 0.3, 0.4}},
+                                         {{brightness, -0.3}, {0.25, 0, 0.05}},
+                                         {{saturation, 0}, {0.171, 0.171, 0.171}},
+                                         {{saturation, 1}, {0.4, 0.1, 0.2}}}) {
+        image->filter = filter;
+        EXPECT_THAT(shownAt(9, 9), Looks(result));
+    }
+}
+
+TEST_F(Rendering, NestedMasksCutPixelsAndHitsAlike) {
+    const auto group = newGroup();
+    group->setPosition({100, 80});
+    group->mask = leftHalfMask();
+    group->mask->x = 10;
+    const auto image = plainImage(Rect::around({}, {200, 160}), kRed, group);
+    image->mask = leftHalfMask();
+    image->mask->rotation = 135;
+
+    const Bitmap frame = shown();
+    for (int y = 3; y < frame.height; y += 10) {
+        for (int x = 5; x < frame.width; x += 10) {
+            const Point local{x - 99.5, y - 79.5}, inTurned = rotated(local, -135);
+            const bool isLit = Rect{-30, -40, 10, 40}.contains(local) && Rect{-40, -40, 0, 40}.contains(inTurned);
+            EXPECT_THAT(frame.at(x, y), Looks(isLit ? kRed : kBlack)) << x << ", " << y;
+            EXPECT_EQ(hitsAt({x + 0.5, y + 0.5}).size(), isLit) << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(Rendering, ShapesCoverTheirAreaOnceWithSmoothEdges) {
+    const std::vector<Point> comb{{10, 10}, {90, 10}, {90, 90}, {70, 30}, {50, 90}, {50, 60}, {50, 30}, {10, 90}};
+    const auto drawn = [](const Ref<DisplayObject>& shape, double area) {
+        shape->alpha = 0.8;  // so that overlaps would show
+        const Bitmap frame = shown();
+        EXPECT_NEAR(inkIn(frame) / 0.8, area, area * 0.01);
+        EXPECT_LE(std::ranges::max(frame.pixels, {}, &Pixel::r).r, 205);
+        EXPECT_TRUE(std::ranges::any_of(frame.pixels, isHalfInked));
+        shape->removeSelf();
+    };
+    drawn(newPolygon({}, comb), 4000);
+    drawn(newPolygon({}, {comb.rbegin(), comb.rend()}), 4000);
+
+    const auto ring = newCircle({}, {100, 80}, 50, kTransparent);
+    ring->strokeWidth = 8;
+    drawn(ring, 2 * std::numbers::pi * 50 * 8);
+
+    const auto line = newLine({}, {20, 20}, {100, 80});
+    line->append({180, 140});
+    line->strokeWidth = 20;
+    drawn(line, 200 * 20 + std::numbers::pi * 100);
+}
+
+TEST_F(Rendering, ALineOfAnyLengthIsWholeAndRoundAtItsCorners) {
+    const auto line = newLine({}, {20, 100}, {100, 100});
+    line->strokeWidth = 20;
+    for (int i = 1; i <= 40'000; ++i) line->append({100, 100 - i / 500.0});
+    const Bitmap frame = shown();
+    EXPECT_THAT((std::array{frame.at(12, 100), frame.at(105, 105), frame.at(100, 12)}), Each(Looks(kWhite)));
+    EXPECT_THAT(frame.at(109, 109), Looks(kBlack));
+}
+
+TEST_F(Rendering, DegenerateShapesAreHarmless) {
+    for (const std::vector<Point>& outline : std::vector<std::vector<Point>>{
+             {}, {{5, 5}}, {{0, 0}, {9, 9}}, {{0, 0}, {9, 9}, {9, 0}, {0, 9}}, {{0, 0}, {NAN, 1}, {4, 4}}})
+        newPolygon({}, outline)->strokeWidth = 2;
+    newLine({}, {5, 5}, {5, 5});
+    newCircle({}, {5, 5}, -1);
+    newRect({}, kWindow)->x = NAN;
+    newRect({}, kWindow)->setScale(INFINITY);
+    EXPECT_THAT(shownAt(100, 80), Looks(kBlack));
+}
+
+TEST_F(Rendering, ADistortedPictureFollowsItsCornersWithoutACrease) {
+    const auto door = newImage({}, paint("door.png", 100, 100, [](int, int y) { return y < 50 ? kRed : kGreen; }));
+    door->setPosition({100, 80});
+    door->corners[0] = {20, -30};
+    door->corners[1] = {20, 30};
+    const Bitmap frame = shown();
+    EXPECT_THAT((std::array{frame.at(75, 8), frame.at(110, 77)}), Each(Looks(kRed)));
+    EXPECT_THAT((std::array{frame.at(75, 152), frame.at(110, 83)}), Each(Looks(kGreen)));
+    EXPECT_THAT((std::array{frame.at(60, 80), frame.at(145, 20)}), Each(Looks(kBlack)));
+}
+
+TEST_F(Rendering, AFinePatternDrawnSmallBecomesItsAverage) {
+    const auto image = newImage({}, paint("fine.png", 256, 192, [](int x, int) { return x % 2 ? kWhite : kBlack; }));
+    image->setPosition({100.3, 80});
+    image->setScale(0.13);
+    const Bitmap frame = shown();
+    for (int x = 90; x < 110; ++x) EXPECT_THAT(frame.at(x, 80), Looks(kGrey));
+}
+
+TEST_F(Rendering, TilesShowNoSeams) {
+    const auto map = newGroup();
+    for (int i = 0; i < 16; ++i) plainImage(Rect::at({i % 4 * 97.0, i / 4 * 83.0}, {97, 83}), kGreen, map);
+    for (const double scale : {0.613, 1.0, 1.37}) {
+        map->setScale(scale);
+        map->setPosition({-10.5 * scale, -3.5 * scale});
+        EXPECT_THAT(shown().pixels, Each(Looks(kGreen)));
+    }
+}
+
+TEST_F(Rendering, BatchesWhatIsApartAndKeepsTheOrderOfWhatOverlaps) {
+    for (int i = 0; i < 9; ++i) {
+        plainImage(Rect::at({i * 20.0, 0}, {18, 18}), kRed);
+        plainImage(Rect::at({i * 20.0, 0}, {9, 9}), kGreen);
+    }
+    plainImage({900, 0, 950, 50}, kBlue);
+    plainImage(kWindow, kBlue)->alpha = 0;
+    engine().draw();
+    EXPECT_EQ(engine().renderer().drawCalls(), 2);
+
+    plainImage({0, 0, 5, 5}, kRed);
+    EXPECT_THAT(shownAt(2, 2), Looks(kRed));
+    EXPECT_THAT(shownAt(7, 7), Looks(kGreen));
+}
+
+TEST_F(Rendering, SkipsOnlyWhatAnOpaquePictureHidesEntirely) {
+    newRect({}, {0, 0, 9, 9}, kRed);
+    plainImage(kWindow, kBlue.withAlpha(0.5));
+    EXPECT_THAT(shownAt(5, 5), Looks(Color{0.5, 0, 0.5}));
+
+    const auto cover = plainImage(kWindow, kGreen);
+    engine().draw();
+    EXPECT_EQ(engine().renderer().drawCalls(), 1);
+    cover->x += 1;
+    EXPECT_THAT(shownAt(0, 5), Looks(Color{0.5, 0, 0.5}));
+}
+
+TEST_F(Rendering, DrawsAgainOnlyAfterAChangeOrALoss) {
+    const auto box = newRect({}, {0, 0, 9, 9});
+    EXPECT_TRUE(engine().draw());
+    EXPECT_FALSE(engine().draw());
+    box->fill = kRed;
+    EXPECT_TRUE(engine().draw());
+
+    headless.window.push(platform::WindowEvent::exposed);
+    step();
+    EXPECT_TRUE(engine().draw());
+    EXPECT_EQ(headless.window.framesPresented, 3);
+}
+
+TEST_F(Rendering, TheWindowIsLetterboxedAndUprightAndAScreenshotEqualsIt) {
+    plainImage(kWindow.inset(-500, -500), kGreen);
+    newRect({}, {0, 0, 200, 10}, kRed);
+    engine().draw();
+    headless.window.resize({100, 200});
+    step();
+    engine().draw();
+
+    Bitmap window(100, 200);
+    for (int y = 0; y < 200; ++y) glReadPixels(0, 199 - y, 100, 1, GL_RGBA, GL_UNSIGNED_BYTE, &window.at(0, y));
+    for (const auto& [y, color] : {std::pair{59, kBlack}, {60, kRed}, {139, kGreen}, {140, kBlack}})
+        EXPECT_THAT(window.at(50, y), Looks(color)) << y;
+
+    ASSERT_TRUE(engine().renderer().screenshot(folder.path() / "resource/shot.png"));
+    EXPECT_TRUE(loadTexture("shot.png")->pixels().pixels == window.pixels);
+    EXPECT_FALSE(engine().renderer().screenshot(folder.path() / "absent/shot.png"));
+}
+
+}  // namespace
+}  // namespace frostfin
