@@ -92,6 +92,9 @@ void Input::dispatch(const Events& events) {
     for (auto event = events.begin(); event != events.end(); ++event) {
         if (const auto* key = std::get_if<KeyPress>(&*event)) keys.emit(*key);
         if (pBlocked) continue;
+        // A whole suspension may lie within one frame's events, and a touch that began before it never ends.
+        if (const auto* change = std::get_if<platform::WindowEvent>(&*event))
+            if (*change == platform::WindowEvent::suspended) cancelTouches();
         if (const auto* finger = std::get_if<FingerEvent>(&*event)) onFinger(*finger, movesOn(event, events.end()));
         if (const auto* text = std::get_if<platform::TextEvent>(&*event)) typed.emit(text->text);
         if (const auto* tilt = std::get_if<Tilt>(&*event)) tilts.emit(*tilt);

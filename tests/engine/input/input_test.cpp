@@ -185,6 +185,12 @@ TEST_F(InputTest, SuspendingCancelsEveryTouchForThoseWhoHeardIt) {
     headless.window.push(platform::WindowEvent::resumed);
     lift(0);
     EXPECT_THAT(heard(), ElementsAre("left cancelled", "right cancelled", "screen cancelled"));
+
+    headless.window.push(FingerEvent{TouchPhase::began, 2, kLeft.x, kLeft.y});
+    headless.window.push(platform::WindowEvent::suspended);
+    headless.window.push(platform::WindowEvent::resumed);
+    step();
+    EXPECT_THAT(heard(), ElementsAre("left began", "left cancelled"));
 }
 
 TEST_F(InputTest, ATouchWhoseEndWasLostIsCancelledByTheFingersNextOne) {

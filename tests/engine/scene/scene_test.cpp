@@ -4,6 +4,7 @@
 #include "engine/display/shapes.h"
 #include "engine/enginetest.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
 
 namespace frostfin {
 namespace {
@@ -81,6 +82,24 @@ TEST_F(Scenes, AChangeRunsItsPhasesRoundTheEffect) {
     step();
     EXPECT_THAT(heard(), ElementsAre("a did hide", "a destroy", "b did show"));
     EXPECT_TRUE(oldView->isRemoved());
+}
+
+TEST_F(Scenes, FadesGoThroughBlackForScenesButNotForOverlays) {
+    const auto paint = [](Color color) { newRect(scenes().current()->view(), screen().area(), color); };
+    const auto looksAfter = [&](Millis time, Color color) {
+        run(time);
+        const Pixel seen = engine().renderer().snapshot().at(100, 400);
+        return std::hypot(seen.r - 255 * color.r, seen.g - 255 * color.g, seen.b - 255 * color.b) < 3;
+    };
+    paint({1, 0, 0});
+    scenes().gotoScene("b", {Effect::fade, 200ms});
+    paint({0, 1, 0});
+    EXPECT_TRUE(looksAfter(100ms, {0.5, 0, 0}));
+    EXPECT_TRUE(looksAfter(200ms, {0, 0.5, 0}));
+    EXPECT_TRUE(looksAfter(100ms, {0, 1, 0}));
+
+    scenes().showOverlay("popup", {Effect::fade, 200ms});
+    EXPECT_TRUE(looksAfter(100ms, {0.5, 1, 0.5}));
 }
 
 TEST_F(Scenes, AKeptSceneComesBackInPlaceWithItsNewParametersAfterAnyEffect) {

@@ -3,6 +3,7 @@
 #include "engine/display/shapes.h"
 #include "engine/enginetest.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
 
 namespace frostfin {
 namespace {
@@ -57,7 +58,11 @@ TEST_F(ScrollViews, GiveWayBeyondTheEndsAndSpringBack) {
     EXPECT_EQ(view->offset(), 0);
 }
 
-TEST_F(ScrollViews, ChildrenAreTappedOnlyInsideTheWindow) {
+TEST_F(ScrollViews, ChildrenAreDrawnAndTappedOnlyInsideTheWindow) {
+    view->scrollTo(-500);
+    const Bitmap frame = engine().renderer().snapshot();
+    for (const int y : {198, 202, 598, 602}) EXPECT_EQ(frame.at(200, y).r, y > 200 && y < 600 ? 255 : 0) << y;
+
     int taps = 0;
     page->onTap([&](const Tap&) { return ++taps; });
     tap({200, 700});
