@@ -7,9 +7,9 @@ const recordingTypes = ['wav', 'flac', 'ogg', 'mp3'];
 const espeakVoices = { es: 'es', pt: 'pt-br', it: 'it', de: 'de', ru: 'ru' };
 const pause = { before: 0.03, after: 0.12 };
 
-// Both voices are evened out, so that every syllable carries over the music; espeak's also loses its buzz.
+// Both voices are evened out, so that every syllable carries over the music. Flite is muffled, and espeak buzzes.
 const evenOut = 'compand 0.004,0.08 6:-70,-70,-42,-34,-12,-20 0 -20 0.004';
-const fliteTone = `gain -9 highpass 90 equalizer 3000 1q 3 ${evenOut}`;
+const fliteTone = `gain -12 highpass 110 bass -4 300 treble 7 2200 ${evenOut}`;
 const espeakTone = `gain -9 highpass 110 equalizer 260 1q 2 treble -4 4500 lowpass 7500 ${evenOut}`;
 
 /** The jobs that speak one line, { en, es, ... }, as <folder>/<language>/<name>.mp3, for at least `least` seconds. */
