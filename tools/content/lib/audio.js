@@ -44,7 +44,7 @@ export function sox(input, effects, { rate, channels = 1, bytes }) {
   const repeatable = ['-R', '-D'];
   const output = [...rawFormat({ rate, channels }), '-'];
   const { stdout, stderr } = run('sox', [...repeatable, ...input, ...output, ...words(effects)], bytes);
-  if (stderr.includes('clipped')) throw new Error(`it is clipped by "${effects}"`);
+  if (stderr.includes('clipped')) throw new Error(`it is clipped (${stderr.split('\n')[0]})`);
   return { rate, channels, samples: floatsOf(stdout) };
 }
 
