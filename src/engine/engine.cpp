@@ -9,6 +9,7 @@
 #include "engine/display/screen.h"
 #include "engine/input/input.h"
 #include "engine/motion/tweener.h"
+#include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 
@@ -89,6 +90,7 @@ struct Engine::Services {
     Renderer renderer{platform.window};
     Scheduler scheduler;
     Tweener tweener;
+    Physics physics;
     Audio audio{platform.sound};
     Network network{platform.http};
     Ref<Group> stage{std::make_shared<Group>()};
@@ -114,7 +116,7 @@ void Engine::step() {
     services.scheduler.fireTimers();
     services.scheduler.frames.emit();
     services.tweener.step();
-    // Physics.
+    services.physics.step();
     services.scenes.step();
     services.scheduler.endFrame();
 }
@@ -166,6 +168,7 @@ Random& rng() { return running().random; }
 Fonts& fonts() { return running().fonts; }
 Scheduler& scheduler() { return running().scheduler; }
 Tweener& tweener() { return running().tweener; }
+Physics& physics() { return running().physics; }
 const Ref<Group>& stage() { return running().stage; }
 Input& input() { return running().input; }
 SceneManager& scenes() { return running().scenes; }

@@ -2,10 +2,16 @@
 // It steps itself once a frame and has true posed bounds from its creation on.
 #pragma once
 
+#include <deque>
+#include <map>
+
 #include "engine/display/displayobject.h"
 
 namespace frostfin {
 
+class SkeletonFigure;
+class AnimationTrack;
+struct BoneAnimation;
 struct SkeletonData;
 
 /// Shared by path. Null, and reported, when a file is missing or corrupt.
@@ -33,9 +39,15 @@ struct Slot {
     std::optional<std::string> attachment;
 };
 
+/// Cross-fade times in seconds, by the names of the two animations.
+using Mixes = std::map<std::pair<std::string, std::string>, double>;
+
 class Skeleton : public Group {
 public:
+    /// Without data it shows nothing and has no animations. What is inserted at index 0 lies behind the figure.
     explicit Skeleton(std::shared_ptr<const SkeletonData> data);
+    ~Skeleton() override;
+    void init();
 
     /// Times are in seconds. An unknown animation is reported and changes nothing.
     void setMix(const std::string& from, const std::string& to, double duration);
@@ -45,7 +57,8 @@ public:
     void clearTrack(int track);
     bool findAnimation(const std::string& name) const;
     std::optional<double> getAnimationDuration(const std::string& name) const;
-    /// Absent once a non-looping animation has ended.
+    /// Absent once a non-looping animation has ended. Its last pose stays until another animation moves those bones
+    /// or the next one on its track begins.
     std::optional<std::string> getCurrentAnimation(int track = 0) const;
 
     void setToSetupPose();
@@ -59,6 +72,23 @@ public:
     void pause();
     void resume();
     Handle onSpine(std::function<void(const SpineEvent&)> listener);
+
+protected:
+    void release() override;
+
+private:
+    const BoneAnimation* animationToPlay(const std::string& name, const char* complaint) const;
+    AnimationTrack& trackAt(int index);
+    void update();
+    void dispatchPending();
+
+    Ref<SkeletonFigure> pFigure;
+    std::map<int, std::unique_ptr<AnimationTrack>> pTracks;
+    Mixes pMixes;
+    std::deque<SpineEvent> pPending;  // raised only between changes, so that a listener may do anything
+    Owner pFrames;
+    bool pIsPaused = false;
+    bool pRanLastFrame = false;
 };
 
 }  // namespace frostfin

@@ -1,0 +1,79 @@
+#include "engine/skeleton/figure.h"
+
+namespace frostfin {
+
+SkeletonFigure::SkeletonFigure(std::shared_ptr<const SkeletonData> data)
+    : bones(data->bones.size()), slots(data->slots.size()), pData(std::move(data)), pPosed(slots.size()) {
+    restBones();
+    restSlots();
+}
+
+void SkeletonFigure::restBones() {
+    for (std::size_t i = 0; i < bones.size(); ++i) bones[i] = pData->bones[i].rest;
+    updateWorldTransform();
+}
+
+void SkeletonFigure::restSlots() {
+    for (std::size_t i = 0; i < slots.size(); ++i) slots[i] = pData->slots[i].rest;
+}
+
+bool SkeletonFigure::wear(const std::string& skin) {
+    if (!pData->skins.contains(skin)) return false;
+    pSkin = skin;
+    return true;
+}
+
+void SkeletonFigure::updateWorldTransform() {
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        Bone& bone = bones[i];
+        bone.world = Transform::of({bone.x, bone.y}, bone.rotation, bone.xScale, bone.yScale);
+        if (const auto parent = pData->bones[i].parent) bone.world = bones[*parent].world * bone.world;
+    }
+    for (auto& stale : pPosed) stale.mesh = nullptr;
+}
+
+const SkinnedMesh* SkeletonFigure::meshOf(std::size_t slot) const {
+    if (!slots[slot].attachment) return nullptr;
+    for (const std::string& name : {pSkin, std::string(SkeletonData::kDefaultSkin)}) {
+        const auto skin = pData->skins.find(name);
+        if (skin == pData->skins.end()) continue;
+        if (const auto found = skin->second.find({slot, *slots[slot].attachment}); found != skin->second.end())
+            return &found->second;
+    }
+    return nullptr;
+}
+
+SkeletonFigure::PosedMesh* SkeletonFigure::posed(std::size_t slot) const {
+    const SkinnedMesh* mesh = slots[slot].color.a > 0 ? meshOf(slot) : nullptr;
+    if (!mesh) return nullptr;
+    PosedMesh& result = pPosed[slot];
+    if (std::exchange(result.mesh, mesh) == mesh) return &result;
+
+    result.vertices.clear();
+    for (const auto& [uv, pulls] : mesh->corners) {
+        Point position;
+        for (const auto& pull : pulls) position = position + bones[pull.bone].world(pull.offset) * pull.weight;
+        const Rect spot = Rect::at(position, {});
+        result.bounds = result.vertices.empty() ? spot : result.bounds.united(spot);
+        result.vertices.push_back({position, uv});
+    }
+    return &result;
+}
+
+std::optional<Rect> SkeletonFigure::localBounds() const {
+    std::optional<Rect> all;
+    for (std::size_t slot = 0; slot < slots.size(); ++slot)
+        if (const PosedMesh* shown = posed(slot)) all = all.value_or(shown->bounds).united(shown->bounds);
+    return all;
+}
+
+void SkeletonFigure::draw(Painter& painter) const {
+    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+        PosedMesh* shown = posed(slot);
+        if (!shown || !painter.sees(shown->bounds)) continue;
+        for (Vertex& vertex : shown->vertices) vertex.color = slots[slot].color;
+        painter.triangles(pData->page, shown->vertices, shown->mesh->triangles, pData->slots[slot].blendMode);
+    }
+}
+
+}  // namespace frostfin

@@ -1,0 +1,46 @@
+// The picture of a skeleton: its bones and slots as they stand now, and the triangles that follow from them.
+// The triangles are worked out only when somebody asks, and only for what has changed.
+#pragma once
+
+#include "engine/render/painter.h"
+#include "engine/skeleton/skeletondata.h"
+
+namespace frostfin {
+
+class SkeletonFigure : public DisplayObject {
+public:
+    explicit SkeletonFigure(std::shared_ptr<const SkeletonData> data);
+
+    std::vector<Bone> bones;
+    std::vector<Slot> slots;
+
+    const SkeletonData& data() const { return *pData; }
+    void restBones();
+    void restSlots();
+    /// Returns whether there is such a skin. What it lacks comes from the default one.
+    bool wear(const std::string& skin);
+    void updateWorldTransform();
+
+    std::optional<Rect> localBounds() const override;
+    void draw(Painter& painter) const override;
+
+protected:
+    bool usesAnchor() const override { return false; }
+
+private:
+    struct PosedMesh {
+        const SkinnedMesh* mesh = nullptr;
+        std::vector<Vertex> vertices;
+        Rect bounds;
+    };
+
+    const SkinnedMesh* meshOf(std::size_t slot) const;
+    /// Null when the slot shows nothing.
+    PosedMesh* posed(std::size_t slot) const;
+
+    std::shared_ptr<const SkeletonData> pData;
+    std::string pSkin = SkeletonData::kDefaultSkin;
+    mutable std::vector<PosedMesh> pPosed;  // by slot
+};
+
+}  // namespace frostfin

@@ -1,0 +1,165 @@
+#include "engine/skeleton/skeleton.h"
+
+#include "engine/enginetest.h"
+#include "engine/render/bitmap.h"
+
+namespace frostfin {
+namespace {
+
+using testing::ElementsAre;
+
+// A flag 100 long on an arm 200 above the origin; its tip follows the arm and the root by halves.
+const std::string kSkeleton = R"({
+  "bones": [{"name": "root", "x": 0, "y": 0}, {"name": "arm", "parent": 0, "x": 0, "y": -200}],
+  "slots": [{"name": "flag", "attachment": "flag"}],
+  "skins": {
+    "default": {"flag": {"flag": {"region": "a", "triangles": [0, 1, 2],
+      "vertices": [[0, -200, 0, 0, 1, 1], [100, -200, 1, 0, 1, 0.5, 0, 0.5], [0, -190, 0, 1, 1, 1]]}}},
+    "small": {"flag": {"flag": {"region": "a", "triangles": [0, 1, 2],
+      "vertices": [[0, 0, 0, 0, 0, 1], [5, 0, 1, 0, 0, 1], [0, 5, 0, 1, 0, 1]]}}}},
+  "animations": {
+    "slide": {"duration": 1, "bones": {"arm": {"x": [0, 30]}},
+              "events": [{"time": 0, "name": "go"}, {"time": 0.5, "name": "playFX", "text": "moo"}]},
+    "raise": {"duration": 0.5, "bones": {"arm": {"y": [-60], "x": [7]}}},
+    "fade": {"duration": 1, "slots": {"flag": {"a": [1, 0.25], "attachment": [[0.5, null]]}}}}})";
+
+class SkeletonTest : public EngineTest {
+protected:
+    SkeletonTest() : EngineTest("") {
+        folder.write("resource/page.png", *encodeImage(Bitmap(8, 8), ImageFormat::png));
+        folder.write("resource/flag.atlas", R"({"page": "page.png", "regions": {"a": [0, 0, 8, 8]}})");
+        folder.write("resource/flag.json", kSkeleton);
+        skeleton = make<Skeleton>({}, loadSkeletonData("flag.json", "flag.atlas", ""));
+        skeleton->onSpine([this](const SpineEvent& event) {
+            const std::string what[]{"start", "end", fmt::format("complete{}", event.loopCount),
+                                     event.eventName + event.eventText};
+            heard.push_back(event.animationName + ":" + what[static_cast<int>(event.phase)]);
+        });
+    }
+
+    Point arm() { return skeleton->findBone("arm")->world(Point{}); }
+
+    Ref<Skeleton> skeleton;
+    std::vector<std::string> heard;
+};
+
+TEST_F(SkeletonTest, BoundsFollowThePoseAndTheSkinFromCreationOn) {
+    EXPECT_EQ(skeleton->contentBounds(), (Rect{0, -200, 100, -190}));
+    skeleton->setAnimation(0, "raise", true);
+    step();
+    EXPECT_EQ(skeleton->contentBounds(), (Rect{7, -260, 103.5, -230}));
+    skeleton->setSkin("small");
+    EXPECT_EQ(skeleton->contentBounds(), (Rect{0, 0, 5, 5}));
+    skeleton->setAttachment("flag", {});
+    EXPECT_FALSE(skeleton->localBounds());
+}
+
+TEST_F(SkeletonTest, AQueuedAnimationWaitsForTheLoopOrItsDelayAndTheLastEmptiesTheTrack) {
+    skeleton->setAnimation(0, "slide", true);
+    run(1200ms);
+    skeleton->addAnimation(0, "fade", true);
+    skeleton->addAnimation(0, "raise", false, 0.2);
+    run(700ms);
+    EXPECT_EQ(skeleton->getCurrentAnimation(), "slide");
+    run(1s);
+    EXPECT_THAT(heard, ElementsAre("slide:start", "slide:go", "slide:playFXmoo", "slide:complete1", "slide:go",
+                                   "slide:playFXmoo", "slide:complete2", "slide:end", "fade:start", "fade:end",
+                                   "raise:start", "raise:complete1", "raise:end"));
+    EXPECT_FALSE(skeleton->getCurrentAnimation());
+    EXPECT_EQ(arm(), (Point{7, -260}));
+}
+
+TEST_F(SkeletonTest, APauseLosesNoTimeAndAnUnknownNameChangesNothing) {
+    skeleton->setAnimation(0, "slide", false);
+    step(11);
+    skeleton->pause();
+    run(10s);
+    skeleton->resume();
+    skeleton->setAnimation(0, "fly", true);
+    faults.expect(Fault::Kind::missingAnimation, "No existing animation: fly");
+    step(2);
+    EXPECT_NEAR(arm().x, 11, 1e-6);
+}
+
+TEST_F(SkeletonTest, AMixFadesOutWhatTheNextAnimationDoesNotMove) {
+    skeleton->setMix("raise", "slide", 0.2);
+    skeleton->setAnimation(0, "raise", true);
+    step();
+    skeleton->setAnimation(0, "slide", true);
+    step(3);
+    EXPECT_LT(distance(arm(), {5, -230}), 1e-6);
+    step(4);
+    EXPECT_LT(distance(arm(), {7, -200}), 1e-6);
+}
+
+TEST_F(SkeletonTest, AHigherTrackWinsUntilItEndsAndOnlyColoursOutlastTheNextAnimation) {
+    skeleton->setAnimation(1, "raise", false);
+    skeleton->setAnimation(0, "slide", true);
+    step(11);
+    EXPECT_EQ(arm().x, 7);
+    step(10);
+    EXPECT_NEAR(arm().x, 20, 1e-6);
+
+    const Slot& flag = *skeleton->findSlot("flag");
+    skeleton->setAnimation(1, "fade", false);
+    run(2s);
+    EXPECT_FALSE(flag.attachment);
+    skeleton->setAnimation(1, "raise", false);
+    step();
+    EXPECT_EQ(flag.attachment, "flag");
+    EXPECT_EQ(flag.color.a, 0.25);
+}
+
+TEST_F(SkeletonTest, AListenerMayChangeTheAnimationOrDropTheSkeleton) {
+    skeleton->onSpine([this](const SpineEvent& event) {
+        if (event.phase == SpineEvent::Phase::complete) skeleton->setAnimation(0, "slide", true);
+        if (event.eventName == "go") discard(skeleton);
+    });
+    skeleton->setAnimation(0, "raise", false);
+    run(2s);
+    EXPECT_THAT(heard, ElementsAre("raise:start", "raise:complete1", "raise:end", "slide:start", "slide:go"));
+}
+
+TEST_F(SkeletonTest, ADamagedFileIsReportedAndGivesNoData) {
+    const std::pair<std::string, std::string> damages[]{
+        {kSkeleton, ""},
+        {kSkeleton, "[]"},
+        {R"("parent": 0)", R"("parent": 1)"},
+        {"[0, 1, 2]", "[0, 1, 3]"},
+        {"[0, 1, 2]", "[0, 1]"},
+        {"0, 0, 1, 1]", "0, 0, 2, 1]"},
+        {"0, 0, 1, 1]", "0, 0, 1, 0]"},
+        {R"("region": "a")", R"("region": "b")"},
+        {R"("duration": 1)", R"("duration": 0)"},
+        {"[0, 30]", "[]"},
+        {R"({"arm": {"x")", R"({"leg": {"x")"},
+    };
+    for (const auto& [sound, damaged] : damages) {
+        SCOPED_TRACE(damaged);
+        folder.write("resource/bad.json", std::string(kSkeleton).replace(kSkeleton.find(sound), sound.size(), damaged));
+        EXPECT_FALSE(loadSkeletonData("bad.json", "flag.atlas", ""));
+        faults.expect(Fault::Kind::corruptFile, "bad.json");
+    }
+    EXPECT_FALSE(loadSkeletonData("flag.json", "none.atlas", ""));
+    faults.expect(Fault::Kind::missingFile, "none.atlas");
+    EXPECT_FALSE(loadSkeletonData("flag.json", "flag.atlas", "elsewhere/"));
+    faults.expect(Fault::Kind::missingFile, "elsewhere/page.png");
+}
+
+class BuiltRigTest : public EngineTest {
+protected:
+    BuiltRigTest() : EngineTest(BUILT_RESOURCES) {}
+};
+
+TEST_F(BuiltRigTest, TheZebraStandsOnItsOriginAndJumpsForJoy) {
+    const std::string animals = "resource/album/tradingcards/animals/";
+    const auto zebra = make<Skeleton>({}, loadSkeletonData(animals + "zebra.json", animals + "zebra.atlas", animals));
+    EXPECT_NEAR(zebra->height(), 2750, 50);
+    EXPECT_NEAR(zebra->contentBounds().bottom, 0, 150);
+    zebra->setAnimation(0, "ok", false);
+    run(400ms);
+    EXPECT_LT(zebra->contentBounds().bottom, -150);
+}
+
+}  // namespace
+}  // namespace frostfin
