@@ -1,5 +1,6 @@
 // The app on a desktop: reads the command line, opens the window and runs the frames until it is closed.
 #include <CLI/CLI.hpp>
+#include <sstream>
 #include <thread>
 
 #include "core/app.h"
@@ -20,11 +21,20 @@ struct Options {
     platform::Files::Roots roots = platform::standardRoots("frostfin");
 };
 
+platform::PixelSize parseSize(const std::string& text) {
+    platform::PixelSize size;
+    char cross = 0;
+    std::istringstream stream(text);
+    stream >> size.width >> cross >> size.height;
+    const auto [shorter, longer] = std::minmax(size.width, size.height);
+    if (cross != 'x' || !stream.eof() || shorter < 1 || longer > kLongestWindowSide)
+        throw CLI::ValidationError("--size", text + " is not a window size such as 1280x800");
+    return size;
+}
+
 void declareOptions(CLI::App& command, Options& options) {
-    const auto setSize = [&](const std::pair<int, int>& size) { options.window.size = {size.first, size.second}; };
-    command.add_option_function<std::pair<int, int>>("--size", setSize, "The window's size, such as 1280x800")
-        ->delimiter('x')
-        ->check(CLI::Range(1, kLongestWindowSide))
+    const auto setSize = [&](const std::string& text) { options.window.size = parseSize(text); };
+    command.add_option_function<std::string>("--size", setSize, "The window's size, such as 1280x800")
         ->option_text("WxH");
     command.add_flag("--fullscreen", options.window.fullscreen, "Fill the whole screen");
     command.add_option("--documents", options.roots.documents, "Where options and progress are kept")

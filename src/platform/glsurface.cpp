@@ -24,6 +24,8 @@ void startVideo(GlSurface::Kind kind) {
     } else {
         // Left to itself SDL falls back on a driver that shows nothing. SDL_VIDEODRIVER still overrides this.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland,KMSDRM");
+        // Through GLX a missing driver ends the process inside Xlib, before we could say what to install.
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(
