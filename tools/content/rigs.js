@@ -11,7 +11,11 @@ export const plan = (sources) => sources.filter((source) => source.endsWith(endi
 export function readRig(source, content) {
   const rig = content.yaml(source);
   const svg = rig.stock
-    ? expandSvg(content, source, `<svg viewBox="0 0 128 128"><stock id="body" name="${rig.stock}" x="64" y="64"/></svg>`)
+    ? expandSvg(
+        content,
+        source,
+        `<svg viewBox="0 0 128 128"><stock id="body" name="${rig.stock}" x="64" y="64"/></svg>`,
+      )
     : expandSvg(content, join(dirname(source), rig.drawing ?? `_${basename(source, ending)}.svg`));
   return compileRig(rig, svg, rig.template && content.yaml(`_parts/rig/${rig.template}.yaml`));
 }

@@ -33,10 +33,12 @@ function readNumber(word) {
 
 /** Splits "0.2 a b, end c" into keys, each a time and its words. */
 function readKeys(text, duration) {
-  const keys = String(text).split(',').map((key) => {
-    const [time, ...words] = key.trim().split(/\s+/);
-    return { time: time === 'end' ? duration : readNumber(time), words };
-  });
+  const keys = String(text)
+    .split(',')
+    .map((key) => {
+      const [time, ...words] = key.trim().split(/\s+/);
+      return { time: time === 'end' ? duration : readNumber(time), words };
+    });
   if (keys.some(({ time, words }, i) => !words.length || time > duration || time < (keys[i - 1]?.time ?? 0)))
     throw new Error('each key is a time and a value, in order and within the duration');
   return keys;
@@ -47,7 +49,8 @@ function readCurve(text, { duration, hold }, rest, readValue = readNumber) {
   const words = String(text).trim().split(/\s+/);
   if (words.length === 1) return () => readValue(words[0]) - rest;
   if (words[0] === 'wave') {
-    const height = readValue(words[1]), [cycles = 1, lag = 0] = words.slice(2).map(readNumber);
+    const height = readValue(words[1]),
+      [cycles = 1, lag = 0] = words.slice(2).map(readNumber);
     const wave = (time) => height * Math.sin(2 * Math.PI * ((cycles * time) / duration - lag));
     return (time) => wave(time) - wave(0);
   }
@@ -56,11 +59,13 @@ function readCurve(text, { duration, hold }, rest, readValue = readNumber) {
     return { time, value: readValue(value) - rest, ease: EASINGS[easing] };
   });
   if (keys[0].time > 0) keys.unshift({ time: 0, value: 0 });
-  if (keys.at(-1).time < duration) keys.push({ time: duration, value: hold ? keys.at(-1).value : 0, ease: EASINGS.smooth });
+  if (keys.at(-1).time < duration)
+    keys.push({ time: duration, value: hold ? keys.at(-1).value : 0, ease: EASINGS.smooth });
   return (time) => {
     const next = keys.findIndex((key) => key.time > time + 1e-9);
     if (next < 0) return keys.at(-1).value;
-    const from = keys[next - 1], to = keys[next];
+    const from = keys[next - 1],
+      to = keys[next];
     return from.value + (to.value - from.value) * to.ease((time - from.time) / (to.time - from.time));
   };
 }
@@ -85,7 +90,8 @@ class Animation {
 
   keyBone(bone, property, text, factor) {
     const { units, height } = this.rig;
-    const readLength = (word) => (word.endsWith('%') ? (readNumber(word.slice(0, -1)) * height) / 100 : readNumber(word)) * units;
+    const readLength = (word) =>
+      (word.endsWith('%') ? (readNumber(word.slice(0, -1)) * height) / 100 : readNumber(word)) * units;
     for (const name of BONE_CURVES[property]) {
       const curve = readCurve(text, this, restOf(name), name.length === 1 ? readLength : readNumber);
       const size = factor * (property === 'lift' ? bone.side : 1);
@@ -97,18 +103,31 @@ class Animation {
     const curves = (this.slots[slot.name] ??= {});
     if (property === 'alpha') return this.add(curves, 'a', slot.alpha, readCurve(text, this, slot.alpha));
     if (property === 'color')
-      return [...'rgb'].forEach((name, i) => this.add(curves, name, 1, readCurve(text, this, 1, (word) => readChannel(word, i))));
-    curves.attachment = readKeys(/\s/.test(text) ? text : `0 ${text}`, this.duration).map(({ time, words: [wishes] }) => {
-      const shown = wishes.split('|').find((wish) => ['none', 'rest'].includes(wish) || slot.attachments.has(wish));
-      if (!shown && !isUsual) throw new Error(`there is no attachment "${wishes}"`);
-      return [time, shown === 'none' ? null : slot.attachments.has(shown) ? shown : slot.attachment];
-    });
+      return [...'rgb'].forEach((name, i) =>
+        this.add(
+          curves,
+          name,
+          1,
+          readCurve(text, this, 1, (word) => readChannel(word, i)),
+        ),
+      );
+    curves.attachment = readKeys(/\s/.test(text) ? text : `0 ${text}`, this.duration).map(
+      ({ time, words: [wishes] }) => {
+        const shown = wishes.split('|').find((wish) => ['none', 'rest'].includes(wish) || slot.attachments.has(wish));
+        if (!shown && !isUsual) throw new Error(`there is no attachment "${wishes}"`);
+        return [time, shown === 'none' ? null : slot.attachments.has(shown) ? shown : slot.attachment];
+      },
+    );
   }
 
   /** A template's line is "usual": it is for every bone of that kind, however many the rig has, and faces left. */
   key(line, text, isUsual) {
     if (line === 'events') {
-      this.events = readKeys(text, this.duration).map(({ time, words: [name, ...rest] }) => ({ time, name, text: rest.join(' ') }));
+      this.events = readKeys(text, this.duration).map(({ time, words: [name, ...rest] }) => ({
+        time,
+        name,
+        text: rest.join(' '),
+      }));
       return;
     }
     const [, target, property] = line.match(/^(.*)\.(\w+)$/) ?? [];
@@ -119,11 +138,15 @@ class Animation {
     }
     if (!BONE_CURVES[property]) throw new Error('this is nothing that can be keyed');
     const alternates = target.startsWith('~');
-    const pattern = new RegExp(isUsual ? `^(${target.replace('~', '')})([A-Z\\d].*)?$` : `^${target.replace('~', '').replace('*', '.*')}$`);
+    const pattern = new RegExp(
+      isUsual ? `^(${target.replace('~', '')})([A-Z\\d].*)?$` : `^${target.replace('~', '').replace('*', '.*')}$`,
+    );
     const bones = [...this.rig.bones.values()].filter(({ name }) => pattern.test(name));
     if (!bones.length && !isUsual) throw new Error('there is no such bone');
     const mirror = isUsual && ['x', 'rotate'].includes(property) ? this.rig.mirror : 1;
-    bones.forEach((bone, i) => this.keyBone(bone, property, text, mirror * (isUsual ? bone.gain : 1) * (alternates && i % 2 ? -1 : 1)));
+    bones.forEach((bone, i) =>
+      this.keyBone(bone, property, text, mirror * (isUsual ? bone.gain : 1) * (alternates && i % 2 ? -1 : 1)),
+    );
   }
 }
 

@@ -25,7 +25,10 @@ export class Bitmap {
 
   /** The box round what is solid within `area`; undefined when nothing is. */
   bounds(area = { left: 0, top: 0, right: this.width, bottom: this.height }) {
-    let left = Infinity, top = Infinity, right = 0, bottom = 0;
+    let left = Infinity,
+      top = Infinity,
+      right = 0,
+      bottom = 0;
     for (let y = area.top; y < area.bottom; y++)
       for (let x = area.left; x < area.right; x++) {
         if (!this.isSolid(x, y)) continue;
@@ -55,6 +58,8 @@ export class Bitmap {
 
   png() {
     const { width, height } = this;
-    return sharp(this.data, { raw: { width, height, channels: 4, premultiplied: true } }).png().toBuffer();
+    return sharp(this.data, { raw: { width, height, channels: 4, premultiplied: true } })
+      .png()
+      .toBuffer();
   }
 }

@@ -8,7 +8,8 @@ export const hangsOnHead = (name) => ON_HEAD.test(name);
 export const bends = (bone) => Boolean(bone.region) && !bone.cut;
 
 export function carrier(bone, bones) {
-  if (bends(bone) || bone.name === 'root') return bone.parent ? carrier(bone.parent, bones) : (bones.get('body') ?? bone);
+  if (bends(bone) || bone.name === 'root')
+    return bone.parent ? carrier(bone.parent, bones) : (bones.get('body') ?? bone);
   return bone;
 }
 
@@ -22,7 +23,8 @@ export function oval(x, y, rx, ry = rx) {
 export function contains(polygon, x, y) {
   let inside = false;
   for (let i = 0, j = polygon.length - 1; i < polygon.length; j = i++) {
-    const [ax, ay] = polygon[i], [bx, by] = polygon[j];
+    const [ax, ay] = polygon[i],
+      [bx, by] = polygon[j];
     if (ay > y !== by > y && x < ax + ((y - ay) * (bx - ax)) / (by - ay)) inside = !inside;
   }
   return inside;
@@ -41,7 +43,13 @@ export function readPoint(value, where) {
 function readRegion(text, where) {
   const numbers = (String(text).match(/-?[\d.]+/g) ?? []).map(Number);
   const [a, b, c, d] = numbers;
-  if (/^box/.test(text) && numbers.length === 4) return [[a, b], [c, b], [c, d], [a, d]];
+  if (/^box/.test(text) && numbers.length === 4)
+    return [
+      [a, b],
+      [c, b],
+      [c, d],
+      [a, d],
+    ];
   if (/^oval/.test(text) && [3, 4].includes(numbers.length)) return oval(a, b, c, d);
   if (numbers.length < 6 || numbers.length % 2) throw new Error(`${where}: cannot read the region "${text}"`);
   return numbers.flatMap((x, i) => (i % 2 ? [] : [[x, numbers[i + 1]]]));

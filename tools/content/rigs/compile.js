@@ -5,7 +5,22 @@ import { checkKeys, readBones, readPoint } from './bones.js';
 import { addLids, cutOff, hangPictures, readFigure } from './figure.js';
 import { Weights, gridMesh } from './mesh.js';
 
-const SETTINGS = ['template', 'stock', 'drawing', 'origin', 'size', 'height', 'width', 'texture', 'grid', 'facing', 'bones', 'parts', 'eyes', 'animations'];
+const SETTINGS = [
+  'template',
+  'stock',
+  'drawing',
+  'origin',
+  'size',
+  'height',
+  'width',
+  'texture',
+  'grid',
+  'facing',
+  'bones',
+  'parts',
+  'eyes',
+  'animations',
+];
 const USUAL_SOFTNESS = 0.12; // of the figure's longer side
 const GUTTER = 4; // pixels between the pictures of a page
 
@@ -40,7 +55,9 @@ function pack(pictures) {
   const area = pictures.reduce((sum, { width, height }) => sum + (width + GUTTER) * (height + GUTTER), 0);
   const pageWidth = Math.max(Math.ceil(1.15 * Math.sqrt(area)), ...pictures.map(({ width }) => width)) + 2 * GUTTER;
   const regions = {};
-  let x = GUTTER, y = GUTTER, bottom = 0;
+  let x = GUTTER,
+    y = GUTTER,
+    bottom = 0;
   for (const { id, width, height } of [...pictures].sort((a, b) => b.height - a.height)) {
     if (x + width + GUTTER > pageWidth) [x, y] = [GUTTER, bottom];
     regions[id] = [x, y, width, height];
@@ -99,7 +116,8 @@ export function compileRig(own, svg, template = {}) {
     for (const corner of picture.mesh.corners) corner.weights = weights.at(picture.bone, corner.x, corner.y);
   }
 
-  const units = unitsOf(rig, box), mirror = rig.facing === 'right' ? -1 : 1;
+  const units = unitsOf(rig, box),
+    mirror = rig.facing === 'right' ? -1 : 1;
   const offset = (point, from) => point.map((value, axis) => rounded((value - from[axis]) * units));
   const slots = readSlots(pictures, rig.parts ?? {});
   findSides(bones, figure, mirror);
@@ -110,7 +128,13 @@ export function compileRig(own, svg, template = {}) {
     }),
     slots: slots.map(({ name, attachment, alpha, blend }) => ({ name, attachment, alpha, blend })),
     skins: describeSkins(figure, (point) => offset(point, origin)),
-    animations: compileAnimations(own.animations ?? {}, template.animations ?? {}, { bones, slots, units, mirror, height: box.height }),
+    animations: compileAnimations(own.animations ?? {}, template.animations ?? {}, {
+      bones,
+      slots,
+      units,
+      mirror,
+      height: box.height,
+    }),
   };
   return { skeleton, ...pack(pictures), figure, bones };
 }

@@ -54,7 +54,14 @@ export function readFigure(svg, texturePixels) {
   // Every group stays defined, since one may refer to another.
   const definitions = serialize(element('defs', {}, elements));
   const markupOf = (shown) =>
-    definitions + serialize(element('g', inherited, shown.map(({ id }) => element('use', { href: `#${id}` }))));
+    definitions +
+    serialize(
+      element(
+        'g',
+        inherited,
+        shown.map(({ id }) => element('use', { href: `#${id}` })),
+      ),
+    );
 
   const rough = new Frame(viewBox, MEASURING_PIXELS / Math.max(viewBox[2], viewBox[3]));
   const solid = rough.render(markupOf(pictures.filter(isAtRest))).bounds();
@@ -76,7 +83,10 @@ export function hangPictures({ pictures }, bones) {
   for (const picture of pictures)
     picture.bone =
       all.find((bone) => bone.parts.includes(picture.slot)) ??
-      carrier(bones.get(picture.slot) ?? (hangsOnHead(picture.slot) && bones.get('head') || bones.get('root')), bones);
+      carrier(
+        bones.get(picture.slot) ?? ((hangsOnHead(picture.slot) && bones.get('head')) || bones.get('root')),
+        bones,
+      );
 }
 
 /** Lifts a bone's region out of the picture that it lies in, so that it can swing past its neighbours. */
@@ -100,7 +110,12 @@ function furAround({ frame, pictures }, [x, y, rx, ry = rx]) {
   for (const point of oval(x, y, rx * 1.35, ry * 1.35)) {
     const pixel = frame.toPixel(...point);
     const top = pictures.findLast((picture) => isAtRest(picture) && picture.bitmap.isSolid(...pixel));
-    const colour = top && `rgb(${top.bitmap.pixel(...pixel).subarray(0, 3).join()})`;
+    const colour =
+      top &&
+      `rgb(${top.bitmap
+        .pixel(...pixel)
+        .subarray(0, 3)
+        .join()})`;
     if (colour) counts.set(colour, (counts.get(colour) ?? 0) + 1);
   }
   if (!counts.size) throw new Error(`there is no face round the eye at ${x}, ${y}`);
@@ -117,7 +132,10 @@ export function addLids(figure, eyes, bones) {
             stroke="${eyes.lash ?? INK}" stroke-width="${rx * 0.5}" stroke-linecap="round"/>`;
   };
   const bone = carrier(bones.get('head') ?? bones.get('root'), bones);
-  for (const [attachment, bow] of [['closed', 1], ['happy', -1]]) {
+  for (const [attachment, bow] of [
+    ['closed', 1],
+    ['happy', -1],
+  ]) {
     const bitmap = figure.frame.render(eyes.at.map((eye) => lid(eye, bow)).join(''));
     figure.pictures.push({ id: `eyes.${attachment}`, slot: 'eyes', attachment, skin: 'default', bone, bitmap });
   }

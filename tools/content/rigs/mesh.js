@@ -33,7 +33,8 @@ function measureDepths(bone, pictures, frame) {
 }
 
 function nearest(probes, x, y) {
-  let best, least = Infinity;
+  let best,
+    least = Infinity;
   for (const probe of probes) {
     const distance = (probe.x - x) ** 2 + (probe.y - y) ** 2;
     if (distance < least) [best, least] = [probe, distance];
@@ -51,7 +52,15 @@ export class Weights {
     Object.assign(this, { frame, bones });
     this.benders = [...bones.values()].filter(bends).map((bone) => {
       const base = carrier(bone, bones);
-      return { bone, base, probes: measureDepths(bone, pictures.filter((picture) => picture.bone === base), frame) };
+      return {
+        bone,
+        base,
+        probes: measureDepths(
+          bone,
+          pictures.filter((picture) => picture.bone === base),
+          frame,
+        ),
+      };
     });
   }
 
@@ -65,7 +74,9 @@ export class Weights {
     if (this.isRigid(bone)) return weights;
     if (bone.soft) {
       const [drawnX, drawnY] = this.frame.toDrawing(x, y);
-      const joint = bone.cut ? this.at(carrier(bone.parent, this.bones), ...this.frame.toPixel(...bone.at)) : [[bone.parent, 1]];
+      const joint = bone.cut
+        ? this.at(carrier(bone.parent, this.bones), ...this.frame.toPixel(...bone.at))
+        : [[bone.parent, 1]];
       weights = share(joint, bone, smooth(Math.hypot(drawnX - bone.at[0], drawnY - bone.at[1]) / bone.soft));
     }
     for (const { bone: bender, base, probes } of this.benders)
@@ -84,7 +95,8 @@ export function gridMesh(bitmap, box, cell) {
   const triangles = [];
   for (let top = box.top; top < box.bottom; top += cell)
     for (let left = box.left; left < box.right; left += cell) {
-      const right = Math.min(left + cell, box.right), bottom = Math.min(top + cell, box.bottom);
+      const right = Math.min(left + cell, box.right),
+        bottom = Math.min(top + cell, box.bottom);
       if (!bitmap.bounds({ left: left - 1, top: top - 1, right: right + 1, bottom: bottom + 1 })) continue;
       const [a, b, c, d] = [corner(left, top), corner(right, top), corner(right, bottom), corner(left, bottom)];
       triangles.push(a, b, c, a, c, d);

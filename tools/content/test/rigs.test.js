@@ -12,12 +12,16 @@ const drawing = parse(
    </svg>`,
   'drawing',
 );
-const bones = 'bones: { body: [50, 50], earLeft: [35, 40], earRight: [65, 40], tail: { at: [70, 50], region: box 70 0 100 100, soft: 10 } }';
+const bones =
+  'bones: { body: [50, 50], earLeft: [35, 40], earRight: [65, 40], tail: { at: [70, 50], region: box 70 0 100 100, soft: 10 } }';
 const compile = (text, template) => compileRig(YAML.parse(`texture: 100\n${text}`), drawing, template).skeleton;
 
 test('a figure stands on its origin at its height, and bends only inside a region', () => {
   const { slots, skins } = compile(`height: 500\n${bones}`);
-  assert.deepEqual(slots.map(({ attachment }) => attachment), ['body', 'earLeft', 'earRight', null]);
+  assert.deepEqual(
+    slots.map(({ attachment }) => attachment),
+    ['body', 'earLeft', 'earRight', null],
+  );
   assert.deepEqual(Object.keys(skins.winter), ['body']);
   const top = Math.min(...skins.default.earLeft.earLeft.vertices.map(([, y]) => y));
   assert.ok(Math.abs(top + 500) < 15, `the top is at ${top}`);
@@ -28,12 +32,25 @@ test('a figure stands on its origin at its height, and bends only inside a regio
 });
 
 test('a template moves the bones that there are, and a rig adds to it', () => {
-  const ok = { duration: 1, 'ear|wing.lift': '0.5 10', 'root.y': '0.5 -10%', 'eyes.show': '0.2 happy|closed, 0.8 rest' };
-  const { animations } = compile(`height: 500\n${bones}\nanimations: { ok: { events: 0.1 playFX moo } }`, { animations: { ok } });
+  const ok = {
+    duration: 1,
+    'ear|wing.lift': '0.5 10',
+    'root.y': '0.5 -10%',
+    'eyes.show': '0.2 happy|closed, 0.8 rest',
+  };
+  const { animations } = compile(`height: 500\n${bones}\nanimations: { ok: { events: 0.1 playFX moo } }`, {
+    animations: { ok },
+  });
   const { earLeft, earRight, root } = animations.ok.bones;
-  assert.deepEqual([0, 15, 30].map((i) => earLeft.rotation[i]), [0, 10, 0]);
+  assert.deepEqual(
+    [0, 15, 30].map((i) => earLeft.rotation[i]),
+    [0, 10, 0],
+  );
   assert.deepEqual([earRight.rotation[15], root.y[15]], [-10, -50]);
-  assert.deepEqual(animations.ok.slots.eyes.attachment, [[0.2, 'closed'], [0.8, null]]);
+  assert.deepEqual(animations.ok.slots.eyes.attachment, [
+    [0.2, 'closed'],
+    [0.8, null],
+  ]);
   assert.deepEqual(animations.ok.events, [{ time: 0.1, name: 'playFX', text: 'moo' }]);
 });
 
