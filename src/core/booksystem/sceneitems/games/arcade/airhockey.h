@@ -1,0 +1,82 @@
+// Air hockey: the child drags the right pusher and plays the puck against the computer's on the left.
+// The game runs by points, not by rounds. A lost match starts again; a won one completes the game.
+#pragma once
+
+#include <deque>
+
+#include "core/booksystem/sceneitems/games/common/drag.h"
+#include "core/booksystem/sceneitems/games/gameabstract.h"
+#include "engine/display/text.h"
+#include "engine/physics/physics.h"
+
+namespace frostfin::arcade {
+
+class airhockey : public gameabstract {
+public:
+    struct Disc {
+        Ref<Image> image;
+        Ref<Body> body;
+        Point home;
+        bool pPaused = false;  // a pusher that has just hit the puck
+    };
+    struct Score {
+        Ref<Text> text;
+        int count = 0;
+    };
+
+    airhockey() : gameabstract("arcade.airhockey") {}
+    Ref<Group> build(const ItemSource& source) override;
+
+    Disc pComputerPusher, pUserPusher, pPuck;
+    Score pComputerScore, pUserScore;
+    bool pActive = false;  // a point is in play
+    Ref<Group> pDefeatScreen;
+
+private:
+    enum class Side { child, computer };
+    struct Brain {
+        enum class Status { idle, mustReact, reacting, firstResponse, shoot, shooting, goBack, goingBack };
+        Status status = Status::idle;
+        int minReactionTime = 0, maxReactionTime = 0;
+        int minforce = 0, maxforce = 0;
+        double serveforce = 0, speed = 0;
+        Handle pTimer;
+    };
+    struct Sample {
+        Millis time;
+        Point position;
+    };
+
+    void buildTable();
+    void buildPushers();
+    Disc newDisc(const std::string& tag, BodyOptions body, std::optional<double> radius = {});
+    Score newScore(const XmlNode& element);
+    void buildDefeatScreen();
+
+    void customStartGame() override;
+    void nextIteration() override {}
+    void resetScore();
+    void nextPoint(std::optional<Side> scorer);
+    void resetGame(std::optional<Side> scorer);
+    void scoreGoal(Side scorer);
+    void endMatch(Side winner);
+
+    void step();
+    void think();
+    void trackPuck();
+    void lunge();
+    void moveComputer(TweenTo move, Brain::Status during, Brain::Status afterwards);
+
+    void addVelocityPoint();
+    double getVelocity() const;
+    void onPuckCollision();
+    void onComputerCollision();
+    void strike(Disc& pusher, double force);
+
+    Brain pBrain;
+    int pScoreToWin = 5;
+    Ref<Drag> pDrag;
+    std::deque<Sample> pSamples;
+};
+
+}  // namespace frostfin::arcade

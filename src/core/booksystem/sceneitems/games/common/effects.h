@@ -1,0 +1,21 @@
+// Small flourishes that many games share. Each belongs to the object it moves and cleans up after itself.
+#pragma once
+
+#include "engine/display/displayobject.h"
+
+namespace frostfin {
+
+/// As good as nothing, for a scale: an object at exactly 0 could not be told where a point lies in it.
+inline constexpr double kTinyScale = 0.00001;
+
+/// Ends the object's tweens, sets it to `fromScale` and lets it spring to `toScale`.
+Handle popIn(const Ref<DisplayObject>& object, double fromScale = kTinyScale, Millis time = 700ms, double toScale = 1);
+
+/// Runs the tween, then removes the object.
+void tweenAndRemove(const Ref<DisplayObject>& object, TweenTo to);
+
+/// A burst of "resource/particles/<name>.json".
+void burst(const Ref<Group>& parent, Point position, const std::string& name);
+inline void starBurst(const Ref<Group>& parent, Point position) { burst(parent, position, "stars"); }
+
+}  // namespace frostfin

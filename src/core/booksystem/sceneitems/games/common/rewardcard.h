@@ -1,0 +1,45 @@
+// The card that an arcade game puts face down into play until the child has won it.
+// Taking it completes the game and gives the card; play goes on while it flies up and turns over.
+#pragma once
+
+#include "engine/display/displayobject.h"
+
+namespace frostfin {
+
+class RewardCard : public Group {
+public:
+    struct Reveal {
+        Point point;  // in the card's parent
+        double scale = 1;
+        bool golden = false;  // chooses the voice
+        bool burst = true;
+        Easing easing = easing::inOutQuad;
+        Millis shrinkAfter = 2000ms;
+    };
+
+    /// Whether the current player has still to complete the game of the current book scene.
+    static bool isDue();
+
+    /// Throws when the catalogue has no such card.
+    RewardCard(std::string cardId, double faceScale) : pCardId(std::move(cardId)), pFaceScale(faceScale) {}
+    void init();
+
+    /// Records the game as completed and gives the player the card that the game fixes.
+    void take(const std::string& cardId, int level = 1);
+    /// Ends with the card removing itself. The game plays its own "takecard" sound.
+    void reveal(const Reveal& how);
+
+    bool pFound = false;
+    Ref<Group> pBack, pFront;
+
+private:
+    void flip();
+
+    std::string pCardId;
+    double pFaceScale;
+};
+
+/// Whether there is a card that has not been removed yet.
+inline bool isInPlay(const Ref<RewardCard>& card) { return card && !card->isRemoved(); }
+
+}  // namespace frostfin

@@ -1,0 +1,116 @@
+// The base of every book game: its furniture (area, check and play buttons, character, energy bar, sounds),
+// the level's puzzles, the round counter, and what follows a right or a wrong answer.
+//
+// What a game starts with after(), every(), everyFrame(), tween() or listen() belongs to one play: it ends at the
+// next startGame() and when the page is left. So per-frame work starts in customStartGame(), not in build().
+#pragma once
+
+#include "core/booksystem/sceneitems/games/common/energybar.h"
+#include "core/booksystem/sceneitems/sceneitemabstract.h"
+#include "core/gameitem.h"
+#include "core/libs/instructions/hint.h"
+#include "engine/audio/audio.h"
+#include "engine/skeleton/skeleton.h"
+
+namespace frostfin {
+
+class elasticbutton;
+
+struct StartGameEvent : Event {
+    StartGameEvent() : Event("startgame") {}
+
+    int level = 1;
+    std::optional<std::string> sceneName, book;
+    std::string module;
+};
+
+class gameabstract : public sceneitemabstract, public GameItem {
+public:
+    static constexpr Millis kAnswerPause = 2500ms;
+
+    explicit gameabstract(std::string gameModule = "abstract");
+
+    void startGame(std::optional<int> level = {}) override;
+    void pause() override;
+    void destroy() override { afterDestroy(); }
+
+    std::string pGameModule;
+    /// The game's area, with the origin at its top-left corner. Its middle lies on the origin of pDisplayGroup.
+    Ref<Group> pGameGroup;
+    int pIterations = 5;
+    int pIteration = 0;          // 1 during the first round
+    bool pGameFinished = false;  // input is closed
+    Ref<Group> pBlackBg;
+    Ref<Image> pPlayButton;
+    Ref<elasticbutton> pCheckButton;
+
+protected:
+    /// The level's puzzles in play order. The cursor counts from 1 and is 0 before the first round.
+    struct Puzzles : std::vector<XmlNode> {
+        int pIndex = 0;
+    };
+    enum class Character { skeletal, builtByGame };
+
+    virtual void customStartGame() {}
+    virtual void nextIteration() = 0;
+    virtual void checkResult() {}
+    /// The play button was let go.
+    virtual void onTouchPlayButton();
+
+    /// The first step of build().
+    Ref<Group> beforeBuild(const ItemSource& source, Character character = Character::skeletal);
+    /// The first step of nextIteration(): counts the round and takes the next puzzle.
+    void beforeNextIteration();
+    /// The last step of destroy().
+    void afterDestroy();
+
+    /// Both close input. The game opens it again with the next round, or in the callback.
+    void goodAnswer(Millis delay = kAnswerPause, bool silent = false);
+    void badAnswer(Callback callback = {}, Millis delay = kAnswerPause);
+    /// Callbacks for badAnswer() and for the rules of a drag.
+    Callback reopenInput();
+    std::function<bool()> whileInputOpen();
+
+    // For games that count and end by themselves.
+    void dispatch(const Event& event) { pDisplayGroup->dispatchEvent(event); }
+    void dispatchIterationOK();
+    void dispatchCompleted(GameResult result = {});
+    /// Opens the game-over popup. The message is shown as it is given.
+    void showGameOver(int score, const std::string& animalId, std::optional<std::string> message = {});
+
+    /// Returns the channel; 0, and silence, for an id that the item does not declare.
+    int playSound(const std::string& id, PlayOptions options = {});
+    /// An element's picture from the game's folder, in pGameGroup.
+    Ref<Image> newPicture(const XmlNode& element);
+    /// Throws when the level has no puzzle.
+    const XmlNode& currentPuzzle() const;
+    void destroyInstructions() { discard(pInstructions); }
+    void nextCharacterIdleAnimation();
+
+    Puzzles pXMLPuzzles;
+    std::optional<XmlNode> pCurrentPuzzle;
+    std::map<std::string, Sound> pSoundHandlers;
+    Ref<instructions::Hint> pInstructions;
+    Handle pTimer;  // the latest of the base's delays
+    Ref<Skeleton> pCharacter;
+    Ref<EnergyBar> pEnergyBar;
+
+private:
+    void buildCheckButton(const XmlNode& element);
+    void buildPlayButton(const XmlNode& element, Size area);
+    void buildCharacter(const XmlNode& element);
+    void loadSoundHandlers();
+    void setLevel(std::optional<int> level) { pLevel = level.value_or(1); }
+    void getXMLPuzzles();
+    void dispatchStartGameEvent();
+    void offerPlayButton();
+    void deal();
+    void react(const std::string& animation);
+
+    enum class Round { notDealt, open, won };
+    Round pRound = Round::notDealt;
+    bool pFinishedAtStart = false;  // how the game had its input when the play button closed it
+    Ref<sceneitemabstract> pCharacterItem;
+};
+
+}  // namespace frostfin
