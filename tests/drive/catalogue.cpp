@@ -1,0 +1,117 @@
+#include "drive/catalogue.h"
+
+#include "core/booksystem/bookmanager.h"
+#include "core/config.h"
+#include "core/globals.h"
+#include "core/libs/scenechange.h"
+
+namespace frostfin {
+namespace {
+
+std::map<std::string, Play>& autoplayers() {
+    static std::map<std::string, Play> all;
+    return all;
+}
+
+std::map<std::string, Play>& screens() {
+    static std::map<std::string, Play> all;
+    return all;
+}
+
+std::string moduleIn(const XmlNode& element) {
+    if (element.attribute("type") == "game") return element.attribute("gamemodule").value_or("");
+    for (const XmlNode& child : element.children())
+        if (std::string module = moduleIn(child); !module.empty()) return module;
+    return {};
+}
+
+std::vector<Place> listBookPlaces(const std::filesystem::path& resources) {
+    const platform::Files content({.resource = resources});
+    const auto read = [&](const std::string& file) { return xmlparser::ParseXmlText(content.read(file).value_or("")); };
+    std::vector<Place> places;
+    for (const auto& folder : std::filesystem::directory_iterator(resources / "books")) {
+        const std::string book = folder.path().filename();
+        const auto add = [&](const XmlNode& element, const std::string& module, bool isSpecial) {
+            const std::string id = element.requiredAttribute("id");
+            places.push_back({book + "/" + id, book, id, module, isSpecial});
+        };
+        if (const auto root = read("books/" + book + "/scenes.xml").child("book"))
+            for (const XmlNode& scene : root->children("scenes", "scene")) add(scene, moduleIn(scene), false);
+        for (const XmlNode& icon : read("resource/worldmap/" + book + "icons/icons.xml").children("layer", "icon"))
+            if (const auto scene = icon.attribute("scene")) add(icon, *scene, true);
+    }
+    std::ranges::sort(places, {}, &Place::name);
+    return places;
+}
+
+void enterScene(Child& child, const std::string& name) {
+    child.expect(isSceneRegistered(name), "there is a scene " + name);
+    gotoSceneWithHistory(name, withFade());
+    child.step();
+}
+
+}  // namespace
+
+Autoplayer::Autoplayer(const std::string& key, Play play) { autoplayers()[key] = std::move(play); }
+
+const Play& Autoplayer::of(const std::string& key) {
+    if (!autoplayers().contains(key)) throw Failure("no autoplayer for " + key);
+    return autoplayers()[key];
+}
+
+ScreenEntry::ScreenEntry(const std::string& name, Play enter) { screens()[name] = std::move(enter); }
+
+std::vector<Place> listGames(const std::filesystem::path& resources) {
+    std::vector<Place> games = listBookPlaces(resources);
+    std::erase_if(games, [](const Place& place) { return !place.isGame(); });
+    return games;
+}
+
+std::vector<Place> listPlaces(const std::filesystem::path& resources) {
+    std::vector<Place> places = listBookPlaces(resources);
+    for (const auto& [name, enter] : screens()) places.push_back({name});
+    return places;
+}
+
+std::vector<Place> choose(std::vector<Place> places, const std::vector<std::string>& names) {
+    if (names.empty()) return places;
+    std::vector<Place> chosen;
+    for (const std::string& name : names) {
+        const auto found = std::ranges::find(places, name, &Place::name);
+        if (found == places.end()) throw Failure("there is no " + name);
+        chosen.push_back(*found);
+    }
+    return chosen;
+}
+
+void goToMap(Child& child) {
+    const std::string map = "scenes.mainmenu";
+    gConfig->pIsFirst = false;
+    child.waitFor([] { return !scenes().isChanging(); }, "the scene change to end");
+    if (!isSceneRegistered(map)) return;
+    if (scenes().currentName() != map || scenes().overlay()) gotoSceneWithHistory(map);
+    child.waitForScene(map);
+}
+
+void open(Child& child, const Place& place) {
+    goToMap(child);
+    if (place.book.empty()) {
+        const auto entry = screens().find(place.name);
+        if (entry != screens().end() && entry->second)
+            entry->second(child);
+        else if (place.name != scenes().currentName())
+            enterScene(child, place.name);
+    } else {
+        child.expect(gBookManager->loadBook(place.book), "the book " + place.book + " loads");
+        if (place.isSpecial) {
+            enterScene(child, place.module);
+        } else {
+            gBookManager->gotoScene(place.id);
+            child.step();
+            child.waitForScene("core.booksystem.scenes.bookscene");
+        }
+    }
+    child.waitFor([] { return !scenes().isChanging(); }, place.name + " to open");
+}
+
+}  // namespace frostfin

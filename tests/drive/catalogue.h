@@ -1,0 +1,51 @@
+// The games and screens that the driver can open, and the autoplayers that play the games.
+// Games are found in the resources; autoplayers and screens register themselves from players/.
+#pragma once
+
+#include <map>
+
+#include "drive/child.h"
+
+namespace frostfin {
+
+/// A game or a screen.
+struct Place {
+    std::string name;       // "<book>/<scene id>", or a scene's name
+    std::string book, id;   // empty for a screen outside the books
+    std::string module;     // a game's module key or scene name; empty for a screen
+    bool isSpecial = false;
+
+    bool isGame() const { return !module.empty(); }
+};
+
+std::vector<Place> listGames(const std::filesystem::path& resources);
+/// The games, the books' other scenes and the registered screens.
+std::vector<Place> listPlaces(const std::filesystem::path& resources);
+/// Those of the places that are named; all of them without names. An unknown name is a Failure.
+std::vector<Place> choose(std::vector<Place> places, const std::vector<std::string>& names);
+
+/// Goes there from the world map, as if the tutorial were over, but without looking for the way.
+void open(Child& child, const Place& place);
+void goToMap(Child& child);
+
+using Play = std::function<void(Child&)>;
+
+/// Plays one game from its start until its ending is on its way; the driver does the rest.
+/// The key is the game's module key, or the scene that its map icon opens.
+struct Autoplayer {
+    Autoplayer(const std::string& key, Play play);
+    template <class Game>
+    Autoplayer(const std::string& key, void (*play)(Child&, Game&))
+        : Autoplayer(key, [play](Child& child) { play(child, child.game<Game>()); }) {}
+
+    /// A Failure when there is none.
+    static const Play& of(const std::string& key);
+};
+
+/// A screen for the gallery, the monkey and the benchmark. `enter` starts on the world map and is needed for
+/// an overlay, a scene with parameters, or a state of a scene; by default the scene of that name is entered.
+struct ScreenEntry {
+    explicit ScreenEntry(const std::string& name, Play enter = {});
+};
+
+}  // namespace frostfin

@@ -1,0 +1,31 @@
+// The driver's commands. Each prints its findings and returns whether all went well.
+#pragma once
+
+#include "drive/catalogue.h"
+
+namespace frostfin {
+
+using Names = std::vector<std::string>;
+
+bool play(const DriveOptions& options, const Names& names);
+bool journey(const DriveOptions& options);
+bool monkey(const DriveOptions& options, const Names& names, int frames);
+bool script(const DriveOptions& options, const std::filesystem::path& file);
+bool gallery(const DriveOptions& options, const std::filesystem::path& folder, const Names& names);
+bool bench(const DriveOptions& options, const Names& names);
+
+/// Runs `visit` in a freshly launched app and prints "FAIL NAME reason" when it fails.
+bool attempt(const DriveOptions& options, const std::string& name, const Play& visit);
+/// One attempt a place, with "ok NAME" for each that goes well.
+bool attemptEach(const DriveOptions& options, const std::vector<Place>& places,
+                 const std::function<void(Child&, const Place&)>& visit);
+
+/// Thrown from a hook to end an autoplayer's run early, with no failure.
+struct Enough {};
+/// Presses the play button, if the game has one, and lets the game's autoplayer play.
+void autoplay(Child& child, const Place& game);
+/// Plays the game that is open to its ending, takes the rewards and checks them. It ends on the play-again popup
+/// or, when the game has cleared its continent, on the world map.
+void playToEnding(Child& child, const Place& game);
+
+}  // namespace frostfin

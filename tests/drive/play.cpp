@@ -1,0 +1,91 @@
+#include "core/globals.h"
+#include "core/usersmanagement/progressmanager.h"
+#include "core/usersmanagement/usersmanager.h"
+#include "drive/commands.h"
+#include "engine/display/screen.h"
+
+namespace frostfin {
+namespace {
+
+constexpr int kChestCoins = 50;
+constexpr Millis kLongestPlay = 20min;
+const std::string kPlayAgain = "scenes.playagainpopup", kMap = "scenes.mainmenu";
+
+void pressPlayButton(Child& child) {
+    const gameabstract* game = child.bookGame();
+    if (!game || !game->pBlackBg || !game->pBlackBg->isVisible) return;
+    child.run(1300ms);
+    child.tap(game->pPlayButton);
+    child.expect(!game->pBlackBg->isVisible, "the play button starts the game");
+    child.run(1000ms);
+}
+
+void waitForLastPopup(Child& child) {
+    child.waitFor([] { return (scenes().overlayName() == kPlayAgain || scenes().currentName() == kMap) && !scenes().isChanging(); },
+                  "the play-again popup");
+}
+
+void openChest(Child& child) {
+    const int coins = gUsersManager->getCurrentUserCoins();
+    child.run(2000ms);
+    child.tap(screen().centre() + Point{30, 120});
+    waitForLastPopup(child);
+    child.expect(gUsersManager->getCurrentUserCoins() == coins + kChestCoins, "the chest pays 50 coins");
+}
+
+// Read back from the files, so that only what was stored counts.
+void checkStored(Child& child, const Place& game, const std::optional<std::string>& card) {
+    usersmanager users;
+    users.load();
+    users.setCurrentUser(gUsersManager->getCurrentUserId());
+    progressmanager progress;
+    progress.load();
+    child.expect(progress.isGameCompleted(users.getCurrentUserId(), game.book, game.id), "the game is stored as completed");
+    child.expect(users.getCurrentUserCoins() == gUsersManager->getCurrentUserCoins(), "the coins are stored");
+    if (card) child.expect(users.userHasCard(*card), "the card " + *card + " is stored");
+}
+
+void playTwice(Child& child, const Place& game) {
+    open(child, game);
+    playToEnding(child, game);
+    if (scenes().currentName() == kMap) {
+        child.run(60s);  // the continent's celebration
+        open(child, game);
+    } else {
+        child.tapItem("restartbutton");
+        child.waitFor([] { return scenes().overlayName() != kPlayAgain; }, "the game to start again");
+        child.waitFor([] { return !scenes().isChanging() && scenes().currentName() != "specialgames.reloadscene"; }, "the game");
+    }
+    playToEnding(child, game);
+}
+
+}  // namespace
+
+void autoplay(Child& child, const Place& game) {
+    pressPlayButton(child);
+    Autoplayer::of(game.module)(child);
+}
+
+void playToEnding(Child& child, const Place& game) {
+    const auto frame = child.frame;
+    child.frame = [frame, limit = now() + kLongestPlay] {
+        if (now() > limit) throw Failure("the game does not end");
+        frame();
+    };
+    autoplay(child, game);
+    child.waitFor([&] { return child.isGameOver(); }, "the game's ending");
+    child.frame = frame;
+
+    const auto card = child.game<GameItem>().pGameRewardId;
+    if (scenes().overlayName() == "scenes.gamecompleted")
+        openChest(child);
+    else
+        waitForLastPopup(child);
+    checkStored(child, game, card);
+}
+
+bool play(const DriveOptions& options, const Names& names) {
+    return attemptEach(options, choose(listGames(options.resources), names), playTwice);
+}
+
+}  // namespace frostfin
