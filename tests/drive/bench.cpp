@@ -71,9 +71,11 @@ void measure(Child& child, const Place& place) {
         child.step(place.isGame() ? kFrames : kFrames / 4);
     } catch (const Enough&) {
     }
-    fmt::print(R"({{"name":"{}","open_ms":{:.1f},"logic_p99_ms":{:.2f},"frame_p99_ms":{:.2f},"draw_calls":{},"rss_mib":{:.1f}}})" "\n",
-               place.name, opening.work(), percentile99(playing.logic), percentile99(playing.whole), playing.drawCalls,
-               std::max(opening.memory, playing.memory));
+    fmt::print(
+        R"({{"name":"{}","open_ms":{:.1f},"logic_p99_ms":{:.2f},"frame_p99_ms":{:.2f},"draw_calls":{},"rss_mib":{:.1f}}})"
+        "\n",
+        place.name, opening.work(), percentile99(playing.logic), percentile99(playing.whole), playing.drawCalls,
+        std::max(opening.memory, playing.memory));
 }
 
 }  // namespace

@@ -52,14 +52,18 @@ void enterScene(Child& child, const std::string& name) {
 
 }  // namespace
 
-Autoplayer::Autoplayer(const std::string& key, Play play) { autoplayers()[key] = std::move(play); }
+Autoplayer::Autoplayer(const std::string& key, Play play) {
+    autoplayers()[key] = std::move(play);
+}
 
 const Play& Autoplayer::of(const std::string& key) {
     if (!autoplayers().contains(key)) throw Failure("no autoplayer for " + key);
     return autoplayers()[key];
 }
 
-ScreenEntry::ScreenEntry(const std::string& name, Play enter) { screens()[name] = std::move(enter); }
+ScreenEntry::ScreenEntry(const std::string& name, Play enter) {
+    screens()[name] = std::move(enter);
+}
 
 std::vector<Place> listGames(const std::filesystem::path& resources) {
     std::vector<Place> games = listBookPlaces(resources);

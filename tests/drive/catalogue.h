@@ -10,9 +10,9 @@ namespace frostfin {
 
 /// A game or a screen.
 struct Place {
-    std::string name;       // "<book>/<scene id>", or a scene's name
-    std::string book, id;   // empty for a screen outside the books
-    std::string module;     // a game's module key or scene name; empty for a screen
+    std::string name;      // "<book>/<scene id>", or a scene's name
+    std::string book, id;  // empty for a screen outside the books
+    std::string module;    // a game's module key or scene name; empty for a screen
     bool isSpecial = false;
 
     bool isGame() const { return !module.empty(); }

@@ -23,7 +23,8 @@ Tablet::Tablet(const DriveOptions& options) : headless(options.size, rootsFor(op
 
 Child::Child(const DriveOptions& options)
     : Tablet(options), Hand(headless, [this] { nextFrame(); }), whim(~options.seed), frame([] { engine().step(); }) {
-    App::Settings settings{.seed = options.seed, .onFault = [this](const Fault& fault) { pFaults.push_back(fault.message); }};
+    App::Settings settings{.seed = options.seed,
+                           .onFault = [this](const Fault& fault) { pFaults.push_back(fault.message); }};
     if (!isSceneRegistered("scenes.qfxsplash")) settings.build.developerIds[1] = headless.device.identifier = "driver";
     pApp = std::make_unique<App>(headless.platform(), std::move(settings));
 }
@@ -52,13 +53,15 @@ void Child::tapItem(const std::string& id) {
     constexpr int kRestingFrames = 5;
     Point place;
     int still = 0;
-    waitFor([&] {
-        const auto item = scenelayer::findLiveItem(id);
-        if (!item || !item->pDisplayGroup || !item->pDisplayGroup->isShown() || scenes().isChanging()) return false;
-        const Point before = std::exchange(place, centreOf(item->pDisplayGroup));
-        still = distance(before, place) < kResting && screen().area().contains(place) ? still + 1 : 0;
-        return still >= kRestingFrames;
-    }, "the item " + id);
+    waitFor(
+        [&] {
+            const auto item = scenelayer::findLiveItem(id);
+            if (!item || !item->pDisplayGroup || !item->pDisplayGroup->isShown() || scenes().isChanging()) return false;
+            const Point before = std::exchange(place, centreOf(item->pDisplayGroup));
+            still = distance(before, place) < kResting && screen().area().contains(place) ? still + 1 : 0;
+            return still >= kRestingFrames;
+        },
+        "the item " + id);
     tap(place);
 }
 
@@ -85,7 +88,8 @@ void Child::waitForTurn() {
 
 void Child::makeMistake(const std::function<void()>& move) {
     const auto judged = std::make_shared<bool>(false);
-    const Handle listener = game<gameabstract>().pDisplayGroup->addEventListener("gameKO", [judged](const Event&) { *judged = true; });
+    const Handle listener =
+        game<gameabstract>().pDisplayGroup->addEventListener("gameKO", [judged](const Event&) { *judged = true; });
     move();
     waitFor([&] { return *judged; }, "a wrong move to be judged wrong", 10s);
     listener.cancel();

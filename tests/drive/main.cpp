@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
     CLI::App cli("Drives Frostfin Explorers without a display. A game's NAME is <book>/<scene id>.");
     cli.require_subcommand(1)->fallthrough();
     cli.add_option("--language", options.language, "The device's language");
-    cli.add_option_function<std::string>("--size", [&](const auto& text) { options.size = readSize(text); }, "The screen, WxH");
+    cli.add_option_function<std::string>(
+        "--size", [&](const auto& text) { options.size = readSize(text); }, "The screen, WxH");
     cli.add_option("--seed", options.seed, "The seed of the random source");
     cli.add_option("--documents", options.documents, "Where saves are kept; by default a fresh temporary folder");
     cli.add_option("--resources", options.resources, "The resource directory");
@@ -42,13 +43,18 @@ int main(int argc, char** argv) {
         return cli.add_subcommand(name, purpose)->callback([&allWell, run] { allWell = run(); });
     };
     command("list", "Print each game's NAME and its module key or scene", [&] { return list(options); });
-    command("play", "Let each game's autoplayer play it", [&] { return play(options, names); })->add_option("NAME", names);
+    command("play", "Let each game's autoplayer play it", [&] {
+        return play(options, names);
+    })->add_option("NAME", names);
     command("journey", "Play from the first launch to the final card", [&] { return journey(options); });
     auto* random = command("monkey", "Touch and tilt at random", [&] { return monkey(options, names, frames); });
     random->add_option("NAME", names);
     random->add_option("--frames", frames, "Frames for each game or screen");
-    command("script", "Run a file of commands", [&] { return script(options, path); })->add_option("FILE", path)->required();
-    auto* pictures = command("gallery", "Photograph every screen and game", [&] { return gallery(options, path, names); });
+    command("script", "Run a file of commands", [&] { return script(options, path); })
+        ->add_option("FILE", path)
+        ->required();
+    auto* pictures =
+        command("gallery", "Photograph every screen and game", [&] { return gallery(options, path, names); });
     pictures->add_option("DIR", path)->required();
     pictures->add_option("NAME", names);
     command("bench", "Time each game and screen", [&] { return bench(options, names); })->add_option("NAME", names);

@@ -43,7 +43,8 @@ private:
 
     bool isAtPlace() const {
         if (pPlace.isSpecial) return scenes().currentName().value_or("").starts_with("specialgames.");
-        return scenes().currentName() == pScene && (pPlace.book.empty() || gBookManager->getCurrentSceneName() == pPlace.id);
+        return scenes().currentName() == pScene &&
+               (pPlace.book.empty() || gBookManager->getCurrentSceneName() == pPlace.id);
     }
 
     // Mostly on something that listens, or little would ever happen; seldom on the ways out, or no game would get far.
@@ -52,8 +53,10 @@ private:
         std::vector<Point> points;
         collectTouchables(stage(), points);
         const Rect back = gBackButton->pDisplayGroup->contentBounds();
-        if (whim.chance(0.97)) std::erase_if(points, [&](Point p) { return p.x > back.left && p.y < back.bottom + 100; });
-        if (points.empty() || whim.chance(0.3)) return {whim.real(0, screen().content.width), whim.real(0, screen().content.height)};
+        if (whim.chance(0.97))
+            std::erase_if(points, [&](Point p) { return p.x > back.left && p.y < back.bottom + 100; });
+        if (points.empty() || whim.chance(0.3))
+            return {whim.real(0, screen().content.width), whim.real(0, screen().content.height)};
         return whim.pick(points) + polar(whim.real(0, 20), whim.real(0, 360));
     }
 

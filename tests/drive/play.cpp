@@ -21,8 +21,11 @@ void pressPlayButton(Child& child) {
 }
 
 void waitForLastPopup(Child& child) {
-    child.waitFor([] { return (scenes().overlayName() == kPlayAgain || scenes().currentName() == kMap) && !scenes().isChanging(); },
-                  "the play-again popup");
+    child.waitFor(
+        [] {
+            return (scenes().overlayName() == kPlayAgain || scenes().currentName() == kMap) && !scenes().isChanging();
+        },
+        "the play-again popup");
 }
 
 void openChest(Child& child) {
@@ -40,7 +43,8 @@ void checkStored(Child& child, const Place& game, const std::optional<std::strin
     users.setCurrentUser(gUsersManager->getCurrentUserId());
     progressmanager progress;
     progress.load();
-    child.expect(progress.isGameCompleted(users.getCurrentUserId(), game.book, game.id), "the game is stored as completed");
+    child.expect(progress.isGameCompleted(users.getCurrentUserId(), game.book, game.id),
+                 "the game is stored as completed");
     child.expect(users.getCurrentUserCoins() == gUsersManager->getCurrentUserCoins(), "the coins are stored");
     if (card) child.expect(users.userHasCard(*card), "the card " + *card + " is stored");
 }
@@ -54,7 +58,8 @@ void playTwice(Child& child, const Place& game) {
     } else {
         child.tapItem("restartbutton");
         child.waitFor([] { return scenes().overlayName() != kPlayAgain; }, "the game to start again");
-        child.waitFor([] { return !scenes().isChanging() && scenes().currentName() != "specialgames.reloadscene"; }, "the game");
+        child.waitFor([] { return !scenes().isChanging() && scenes().currentName() != "specialgames.reloadscene"; },
+                      "the game");
     }
     playToEnding(child, game);
 }

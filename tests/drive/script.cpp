@@ -46,7 +46,8 @@ void runLine(Child& child, const DriveOptions& options, const std::string& line)
     if (command == "shot") return child.screenshot(words.next());
     if (command == "item") return printItem(words.next());
     if (command == "where")
-        return fmt::print("scene {} overlay {}\n", scenes().currentName().value_or("-"), scenes().overlayName().value_or("-"));
+        return fmt::print("scene {} overlay {}\n", scenes().currentName().value_or("-"),
+                          scenes().overlayName().value_or("-"));
     if (command == "tilt") {
         const Point gravity = words.point();
         return child.tilt(gravity.x, gravity.y);

@@ -51,8 +51,9 @@ struct Face {
 };
 
 void addAnimal(const Face& face, const XmlNode& card) {
-    const auto animal = newSpineObject(face.card, {.skeletonFile = kFolder + "animals/" + card.requiredAttribute("id") + ".json",
-                                                   .position = face.at({0, 90})});
+    const auto animal = newSpineObject(
+        face.card,
+        {.skeletonFile = kFolder + "animals/" + card.requiredAttribute("id") + ".json", .position = face.at({0, 90})});
     if (!animal) return;
     animal->setScale(face.scale * card.number("scale").value_or(1));
     if (face.scale > kLargestStillScale) animal->setAnimation(0, "idle", true);
@@ -92,7 +93,9 @@ void addFront(const Face& face, const XmlNode& card) {
 
 }  // namespace
 
-void init() { appState<Catalogue>().document = xmlparser::loadFile("resource/album/cards.xml"); }
+void init() {
+    appState<Catalogue>().document = xmlparser::loadFile("resource/album/cards.xml");
+}
 
 XmlNode getXMLCards() {
     if (!appState<Catalogue>().document) init();

@@ -32,8 +32,9 @@ void accelerometer::startAnimation(Millis) {
 }
 
 void accelerometer::swingTo(double angle, Millis time, Easing curve) {
-    tween(pIcon, {.rotation = angle, .time = time, .easing = curve,
-                  .onComplete = [this, angle] { swingTo(-angle, 1000ms, easing::inOutQuad); }});
+    tween(pIcon, {.rotation = angle, .time = time, .easing = curve, .onComplete = [this, angle] {
+                      swingTo(-angle, 1000ms, easing::inOutQuad);
+                  }});
 }
 
 void accelerometer::lean(std::size_t step) {

@@ -40,7 +40,11 @@ void drag::moveBack() {
 }
 
 void drag::moveTo(Point point, Millis delay, Easing curve, Callback then) {
-    tween(pFinger, {.x = point.x, .y = point.y, .time = pPath.duration + kFade, .delay = delay, .easing = curve,
+    tween(pFinger, {.x = point.x,
+                    .y = point.y,
+                    .time = pPath.duration + kFade,
+                    .delay = delay,
+                    .easing = curve,
                     .onComplete = std::move(then)});
 }
 
@@ -66,7 +70,8 @@ void cut::drawTrail() {
         const Ref<Line> line = newLine(self<Group>(), earlier, pFinger->position());
         line->strokeWidth = kTrailWidth;
         TweenTo fade{.alpha = 0, .time = 250ms, .tag = "cutinstructions"};
-        line->tweenNumber(line, {[] { return kTrailWidth; }, [line](double width) { line->strokeWidth = width; }, 0}, fade);
+        line->tweenNumber(line, {[] { return kTrailWidth; }, [line](double width) { line->strokeWidth = width; }, 0},
+                          fade);
         fade.onComplete = [line] { line->removeSelf(); };
         line->animate(fade);
     }

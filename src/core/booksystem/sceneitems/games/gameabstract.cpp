@@ -20,7 +20,9 @@ constexpr Millis kWrongVoiceDelay = 500ms;
 
 }  // namespace
 
-gameabstract::gameabstract(std::string gameModule) : pGameModule(std::move(gameModule)) { pType = "game"; }
+gameabstract::gameabstract(std::string gameModule) : pGameModule(std::move(gameModule)) {
+    pType = "game";
+}
 
 Ref<Group> gameabstract::beforeBuild(const ItemSource& source, Character character) {
     pId = source.id;
@@ -69,9 +71,9 @@ void gameabstract::buildPlayButton(const XmlNode& element, Size area) {
 
     pPlayButton = newImageFromXML(element, kCommonFolder, pBlackBg);
     pPlayButton->onTap([](const Tap&) { return true; });
-    pressAndSpring(pPlayButton, {.silent = true,
-                                 .onPress = [this] { pTimer.cancel(); },
-                                 .onRelease = [this] { onTouchPlayButton(); }});
+    pressAndSpring(
+        pPlayButton,
+        {.silent = true, .onPress = [this] { pTimer.cancel(); }, .onRelease = [this] { onTouchPlayButton(); }});
 }
 
 void gameabstract::buildCharacter(const XmlNode& element) {
@@ -87,7 +89,8 @@ void gameabstract::buildCharacter(const XmlNode& element) {
 
 void gameabstract::loadSoundHandlers() {
     for (const XmlNode& file : pItemXML.children("sound", "file")) {
-        const auto folder = file.attribute("path").value_or(file.flag("iscommonresource") ? kCommonFolder : pResourcePath);
+        const auto folder =
+            file.attribute("path").value_or(file.flag("iscommonresource") ? kCommonFolder : pResourcePath);
         pSoundHandlers[file.requiredAttribute("id")] = loadSound(folder + file.text(), pBasePath);
     }
 }
@@ -208,9 +211,13 @@ std::function<bool()> gameabstract::whileInputOpen() {
     return [this] { return !pGameFinished; };
 }
 
-void gameabstract::dispatchIterationOK() { dispatch(IterationEvent("gameIterationOK", pIteration, pIterations)); }
+void gameabstract::dispatchIterationOK() {
+    dispatch(IterationEvent("gameIterationOK", pIteration, pIterations));
+}
 
-void gameabstract::dispatchCompleted(GameResult result) { dispatch(GameCompletedEvent(result)); }
+void gameabstract::dispatchCompleted(GameResult result) {
+    dispatch(GameCompletedEvent(result));
+}
 
 void gameabstract::showGameOver(int score, const std::string& animalId, std::optional<std::string> message) {
     if (lifetime().hasEnded()) return;

@@ -32,7 +32,9 @@ constexpr double kForcePerFingerSpeed = 10;
 
 constexpr Millis kHitPause = 100ms, kGoalPause = 2000ms, kDefeatPause = 3000ms;
 
-double approach(double from, double to, double step) { return from + std::clamp(to - from, -step, step); }
+double approach(double from, double to, double step) {
+    return from + std::clamp(to - from, -step, step);
+}
 
 }  // namespace
 
@@ -69,13 +71,15 @@ void airhockey::buildPushers() {
     pUserPusher = newDisc("userpusher", {.type = BodyType::fixed}, kPusherRadius);
     pUserPusher.body->onContact([this] { onPuckCollision(); });
 
-    pDrag = makeDraggable(pUserPusher.image, {
-        .isOpen = [this] { return pActive && !pGameFinished; },
-        .comesToFront = false,
-        .constrain = [](Point place) { return Point{std::max(place.x, kChildsHalf), place.y}; },
-        .onLift = [this] { pSamples.clear(), addVelocityPoint(); },
-        .onMove = [this] { addVelocityPoint(); },
-        .onDrop = [this] { pSamples.clear(); }});
+    pDrag = makeDraggable(pUserPusher.image, {.isOpen = [this] { return pActive && !pGameFinished; },
+                                              .comesToFront = false,
+                                              .constrain =
+                                                  [](Point place) {
+                                                      return Point{std::max(place.x, kChildsHalf), place.y};
+                                                  },
+                                              .onLift = [this] { pSamples.clear(), addVelocityPoint(); },
+                                              .onMove = [this] { addVelocityPoint(); },
+                                              .onDrop = [this] { pSamples.clear(); }});
 }
 
 airhockey::Disc airhockey::newDisc(const std::string& tag, BodyOptions body, std::optional<double> radius) {

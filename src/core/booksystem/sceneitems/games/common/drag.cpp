@@ -44,7 +44,9 @@ void Drag::lift(const Touch& touch) {
     if (const auto onLift = pRules.onLift) onLift();
 }
 
-Point Drag::fingerInParent(const Touch& touch) const { return pPiece->parent()->contentToLocal(touch.position); }
+Point Drag::fingerInParent(const Touch& touch) const {
+    return pPiece->parent()->contentToLocal(touch.position);
+}
 
 void Drag::follow(const Touch& touch) {
     if (!isOpen()) return;

@@ -19,7 +19,9 @@ auto drawUntil(Draw draw, Accept accept, int attempts = kDrawAttempts) -> std::o
 }
 
 /// `low` plus a whole number from 1 to `high` - `low`: the way in which the games' data gives a range.
-inline int randomAbove(int low, int high, Random& random = rng()) { return random.between(std::min(low + 1, high), high); }
+inline int randomAbove(int low, int high, Random& random = rng()) {
+    return random.between(std::min(low + 1, high), high);
+}
 
 /// Shuffled once, then dealt in that order round and round.
 template <class T>

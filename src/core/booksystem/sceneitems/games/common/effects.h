@@ -16,6 +16,8 @@ void tweenAndRemove(const Ref<DisplayObject>& object, TweenTo to);
 
 /// A burst of "resource/particles/<name>.json".
 void burst(const Ref<Group>& parent, Point position, const std::string& name);
-inline void starBurst(const Ref<Group>& parent, Point position) { burst(parent, position, "stars"); }
+inline void starBurst(const Ref<Group>& parent, Point position) {
+    burst(parent, position, "stars");
+}
 
 }  // namespace frostfin

@@ -40,6 +40,8 @@ private:
 };
 
 /// Whether there is a card that has not been removed yet.
-inline bool isInPlay(const Ref<RewardCard>& card) { return card && !card->isRemoved(); }
+inline bool isInPlay(const Ref<RewardCard>& card) {
+    return card && !card->isRemoved();
+}
 
 }  // namespace frostfin
