@@ -3,6 +3,7 @@
 #include "core/libs/scenechange.h"
 #include "core/libs/tablehelper.h"
 #include "engine/render/bitmap.h"
+#include "support/silentmp3.h"
 
 namespace frostfin {
 namespace {
@@ -32,12 +33,18 @@ AppTest::AppTest(const fs::path& resources, platform::PixelSize size)
 AppTest::~AppTest() {
     stop();
     setLogSink(pFormerSink);
+    for (const auto& [name, factory] : pReplacedScenes) registerScene(name, factory);
 }
 
 void AppTest::start() {
     pApp.emplace(headless.platform(), settings);
     playedSounds.clear();
     owner.listen(audio().started, [this](const Sound& sound, int) { playedSounds.push_back(fileOf(sound)); });
+}
+
+void AppTest::useBlankScenes(const std::vector<std::string>& names) {
+    for (const std::string& name : names)
+        pReplacedScenes.emplace(name, registerScene(name, [] { return std::make_shared<Scene>(); }));
 }
 
 void AppTest::enter(const std::string& scene, SceneOptions options, bool addToHistory) {
@@ -87,12 +94,7 @@ void BareAppTest::writePicture(const std::string& path, int width, int height) c
 }
 
 void BareAppTest::writeSound(const std::string& path, Millis length) const {
-    // An MP3 frame at 48 kHz and 32 kbit/s, in mono.
-    constexpr Millis kFrameLength = 24ms;
-    std::string frame = "\xFF\xFB\x14\xC0", bytes;
-    frame.resize(96);
-    for (Millis written{}; written < length; written += kFrameLength) bytes += frame;
-    writeResource(path, bytes);
+    writeResource(path, silentMp3(length));
 }
 
 }  // namespace frostfin

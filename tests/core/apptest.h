@@ -22,6 +22,8 @@ protected:
     void start();
     void stop() { pApp.reset(); }
 
+    /// For this test, these names lead to scenes that do nothing.
+    void useBlankScenes(const std::vector<std::string>& names);
     /// Goes to the scene and steps until it is shown.
     void enter(const std::string& scene, SceneOptions options = {}, bool addToHistory = true);
     /// Steps until no scene change is under way.
@@ -40,6 +42,7 @@ protected:
 
 private:
     LogSink pFormerSink;
+    std::map<std::string, SceneFactory> pReplacedScenes;
     std::optional<App> pApp;
 
 protected:

@@ -40,7 +40,7 @@ void backbutton::addHistory(const std::string& scene, const SceneOptions& option
 }
 
 void backbutton::destroy() {
-    if (!pDisplayGroup->isRemoved()) pDisplayGroup->removeSelf();
+    pDisplayGroup->removeSelf();
 }
 
 }  // namespace frostfin

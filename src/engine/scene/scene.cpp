@@ -46,8 +46,10 @@ void runFirst(std::deque<std::function<void()>>& requests) {
 
 }  // namespace
 
-void registerScene(const std::string& name, SceneFactory factory) {
-    registry()[name] = factory;
+SceneFactory registerScene(const std::string& name, SceneFactory factory) {
+    const SceneFactory replaced = std::exchange(registry()[name], factory);
+    if (!factory) registry().erase(name);
+    return replaced;
 }
 
 bool isSceneRegistered(const std::string& name) {

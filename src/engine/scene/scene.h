@@ -134,7 +134,8 @@ private:
 SceneManager& scenes();
 
 using SceneFactory = std::shared_ptr<Scene> (*)();
-void registerScene(const std::string& name, SceneFactory factory);
+/// Returns the factory that it replaces. A null one takes the name out again.
+SceneFactory registerScene(const std::string& name, SceneFactory factory);
 bool isSceneRegistered(const std::string& name);
 std::vector<std::string> registeredScenes();
 

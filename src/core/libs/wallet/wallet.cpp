@@ -202,8 +202,8 @@ void wallet::emptyTrash() {
 
 void wallet::destroy() {
     pBounces.endLifetime();
-    for (const auto& group : {pScoreBar, pEffects})
-        if (!group->isRemoved()) group->removeSelf();
+    pScoreBar->removeSelf();
+    pEffects->removeSelf();
 }
 
 }  // namespace frostfin
