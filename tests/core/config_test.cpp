@@ -46,9 +46,9 @@ TEST_F(ConfigTest, OptionsAreWrittenAtOnceAndWinAtTheNextLaunch) {
 }
 
 TEST_F(ConfigTest, ADamagedFileIsKeptAsideAndWrittenAnew) {
-    for (const std::string& damaged : {std::string(), optionsWith("de").substr(0, 60), std::string("\0\xff</a>", 6),
-                                       std::string("<config><language>de</language></config>"), optionsWith(""),
-                                       optionsWith("../../secret")}) {
+    for (const std::string& damaged :
+         {std::string(), optionsWith("de").substr(0, 60), std::string("\0\xff</a>", 6),
+          std::string("<config><language>de</language></config>"), optionsWith(""), optionsWith("../../secret")}) {
         SCOPED_TRACE(damaged);
         folder.write("documents/options.cfg", damaged);
         start();

@@ -1,10 +1,8 @@
 #include "platform/files.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
-#include <csignal>
-
+#include "support/fulldisk.h"
 #include "support/temporaryfolder.h"
 
 namespace frostfin::platform {
@@ -41,13 +39,9 @@ TEST_F(FilesTest, NoNameLeavesItsDirectoryAndResourcesAreReadOnly) {
 
 TEST_F(FilesTest, AWriteThatRunsOutOfRoomLeavesTheOldFileAndNoLitter) {
     files.write("save", "old");
-    rlimit usual;
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{10, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
+    std::optional<FullDisk> full(std::in_place);
     const bool written = files.write("save", std::string(100, 'n'));
-    setrlimit(RLIMIT_FSIZE, &usual);
+    full.reset();
 
     EXPECT_FALSE(written);
     EXPECT_EQ(files.read("save", documents), "old");

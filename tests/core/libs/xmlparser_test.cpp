@@ -78,7 +78,8 @@ TEST_F(XmlParserTest, WritesAnIndentedTree) {
 }
 
 TEST_F(XmlParserTest, SurvivesArbitraryBytes) {
-    const std::vector<std::string> pieces{"<", "</", ">", "/>", "a", "=\"", "='", "\"", "&#", "x", "9", ";", "\xff", {0}};
+    const std::vector<std::string> pieces{"<",  "</", ">", "/>", "a", "=\"",  "='",
+                                          "\"", "&#", "x", "9",  ";", "\xff", {0}};
     Random random(1);
     for (int round = 0; round < 20'000; ++round) {
         std::string text;

@@ -111,8 +111,9 @@ TEST_F(StoresTest, ADamagedSaveIsKeptAside) {
         return text.replace(text.find(part), part.size(), replacement);
     };
     for (const auto& [file, good] : {std::pair{"users.json", users}, {"usersdata.json", progress}})
-        for (const std::string& damaged : {std::string(), good.substr(0, good.size() / 2), std::string("\0\xff{", 3),
-                                           std::string("[]"), with(good, "\"10\"", "\"ten\""), with(good, "{", "{\"1\":7,")})
+        for (const std::string& damaged :
+             {std::string(), good.substr(0, good.size() / 2), std::string("\0\xff{", 3), std::string("[]"),
+              with(good, "\"10\"", "\"ten\""), with(good, "{", "{\"1\":7,")})
             expectSetAside(file, damaged);
     expectSetAside("users.json", with(users, "5050", "\"many\""));
     expectSetAside("users.json", with(users, "[]", "[3]"));
