@@ -81,6 +81,18 @@ bool Bitmap::isOpaque() const {
     return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; });
 }
 
+Rect Bitmap::extentOf(std::uint8_t Pixel::*component) const {
+    std::optional<Rect> extent;
+    for (int y = 0; y < height; ++y) {
+        int left = 0, right = width;
+        while (left < right && at(left, y).*component == 0) ++left;
+        while (left < right && at(right - 1, y).*component == 0) --right;
+        const Rect row(left, y, right, y + 1);
+        if (left < right) extent = row.united(extent.value_or(row));
+    }
+    return extent.value_or(Rect{});
+}
+
 Bitmap Bitmap::halved() const {
     Bitmap half((width + 1) / 2, (height + 1) / 2);
     for (int y = 0; y < half.height; ++y) {

@@ -26,6 +26,8 @@ struct Bitmap {
     Pixel& at(int x, int y) { return pixels[y * width + x]; }
     const Pixel& at(int x, int y) const { return pixels[y * width + x]; }
     bool isOpaque() const;
+    /// Round every pixel that has any of the component.
+    Rect extentOf(std::uint8_t Pixel::*component) const;
     Bitmap halved() const;
 
     int width, height;

@@ -46,6 +46,8 @@ GlTextures::Copy& GlTextures::upload(const std::shared_ptr<Texture>& texture) {
     while (std::max(bitmap.width, bitmap.height) > std::max(pLargestSide, 1)) bitmap = bitmap.halved();
     return pCopies[texture] = {
                .name = create(bitmap.width, bitmap.height, bitmap.pixels.data()),
+               .visibleUv = Transform{.a = 1.0 / bitmap.width,
+                                      .d = 1.0 / bitmap.height}(bitmap.extentOf(&Pixel::a).inset(-1, -1)),
                .isOpaque = bitmap.isOpaque(),
                .allowsMipmaps = pMipmapsAnySize || (isPowerOfTwo(bitmap.width) && isPowerOfTwo(bitmap.height))};
 }

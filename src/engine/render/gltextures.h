@@ -12,6 +12,7 @@ class GlTextures {
 public:
     struct Copy {
         unsigned name = 0;
+        Rect visibleUv;  // beyond it all is transparent, filtering included
         bool isOpaque = false, allowsMipmaps = false, hasMipmaps = false, usesMipmaps = false;
     };
 

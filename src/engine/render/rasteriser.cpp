@@ -88,6 +88,27 @@ bool Rasteriser::isOpaque(const DrawState& state) {
     return state.isSolid && (!state.sampling.texture || pTextures.upload(state.sampling.texture).isOpaque);
 }
 
+/// A layer of scenery is mostly transparent, and a software driver takes as long over those pixels as over any.
+Rect Rasteriser::scissorFor(const Batch& batch) {
+    const DrawState& state = batch.state;
+    const auto& corners = batch.mesh.vertices;
+    if (!state.isSolid || !state.sampling.texture || corners.size() != 4) return state.clip;
+
+    const auto frameOf = [&](float DrawVertex::*x, float DrawVertex::*y) {
+        const Point origin{corners[0].*x, corners[0].*y};
+        return Transform{corners[3].*x - origin.x,
+                         corners[3].*y - origin.y,
+                         corners[1].*x - origin.x,
+                         corners[1].*y - origin.y,
+                         origin.x,
+                         origin.y};
+    };
+    const Transform uvToPixels =
+        frameOf(&DrawVertex::x, &DrawVertex::y) * frameOf(&DrawVertex::u, &DrawVertex::v).inverse();
+    return state.clip.intersected(
+        uvToPixels(pTextures.upload(state.sampling.texture).visibleUv).inset(-2, -2).rounded());
+}
+
 void Rasteriser::draw(const DrawList& list, std::span<const Batch> batches, FirstRow firstRow) {
     const double down = firstRow == FirstRow::top ? 1 : -1;
     const Transform pixelsToClip{.a = 2.0 / list.width, .d = down * 2 / list.height, .tx = -1, .ty = -down};
@@ -97,7 +118,8 @@ void Rasteriser::draw(const DrawList& list, std::span<const Batch> batches, Firs
     clearTo(list.ground);
     glEnable(GL_SCISSOR_TEST);
     for (const Batch& batch : batches) {
-        const Rect& clip = batch.state.clip;
+        const Rect clip = scissorFor(batch);
+        if (clip.width() <= 0 || clip.height() <= 0) continue;
         glScissor(clip.left, firstRow == FirstRow::top ? clip.top : list.height - clip.bottom, clip.width(),
                   clip.height());
         drawBatch(batch, pixelsToClip);

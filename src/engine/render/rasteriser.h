@@ -20,6 +20,7 @@ private:
 
     std::span<const Batch> uploadVisible(const DrawList& list);
     bool isOpaque(const DrawState& state);
+    Rect scissorFor(const Batch& batch);
     void draw(const DrawList& list, std::span<const Batch> batches, FirstRow firstRow);
     void drawBatch(const Batch& batch, const Transform& pixelsToClip);
 

@@ -7,18 +7,8 @@
 namespace frostfin {
 
 Stencil::Stencil(const Bitmap& bitmap, std::uint8_t Pixel::*component)
-    : pWidth(bitmap.width), pHeight(bitmap.height), pBits(bitmap.pixels.size()) {
-    int left = pWidth, top = pHeight, right = 0, bottom = 0;
-    for (int y = 0; y < pHeight; ++y) {
-        for (int x = 0; x < pWidth; ++x) {
-            const std::uint8_t value = bitmap.at(x, y).*component;
-            if (value == 0) continue;
-            pBits[y * pWidth + x] = value >= 128;
-            left = std::min(left, x), right = std::max(right, x + 1);
-            top = std::min(top, y), bottom = y + 1;
-        }
-    }
-    if (left < right) pExtent = Rect(left, top, right, bottom);
+    : pWidth(bitmap.width), pHeight(bitmap.height), pBits(bitmap.pixels.size()), pExtent(bitmap.extentOf(component)) {
+    for (std::size_t i = 0; i < pBits.size(); ++i) pBits[i] = bitmap.pixels[i].*component >= 128;
 }
 
 bool Stencil::contains(Point point) const {

@@ -167,6 +167,20 @@ TEST_F(Rendering, SkipsOnlyWhatAnOpaquePictureHidesEntirely) {
     EXPECT_THAT(shownAt(0, 5), Looks(Color{0.5, 0, 0.5}));
 }
 
+TEST_F(Rendering, SkippingALargePicturesEmptyMarginsLosesNothing) {
+    const auto layer =
+        newImage({},
+                 paint("layer.png", 50, 40,
+                       [](int x, int y) { return x >= 10 && x < 20 && y >= 25 && y < 30 ? kRed : kTransparent; }),
+                 kWindow.size());
+    layer->setPosition(kWindow.centre());
+    for (const auto& [rotation, xScale] : {std::pair{0, 1}, {0, -1}, {90, 1}}) {
+        layer->rotation = rotation;
+        layer->xScale = xScale;
+        EXPECT_NEAR(inkIn(shown()), 40 * 20, 2);
+    }
+}
+
 TEST_F(Rendering, DrawsAgainOnlyAfterAChangeOrALoss) {
     const auto box = newRect({}, {0, 0, 9, 9});
     EXPECT_TRUE(engine().draw());
