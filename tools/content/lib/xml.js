@@ -32,7 +32,7 @@ function check(node, content, source) {
     translated(Object.fromEntries(given.map((one) => [one.attributes.lang, textOf(one)])), source, `<${node.name}>`);
 
   for (const value of [textOf(node), ...Object.values(node.attributes)])
-    if (fileName.test(value)) content.expect(value, source);
+    if (fileName.test(value)) content.expect(value.replace(/^(\.\.\/)+/, ''), source);
   for (const child of elementsOf(node.children)) check(child, content, source);
 }
 
