@@ -93,6 +93,12 @@ public:
     /// Reports come after the step, so a listener may do anything.
     Handle onCollision(std::function<void(const Collision&)> listener);
     Handle onImpact(std::function<void(const Impact&)> listener);
+    /// For a listener that only needs to know that a contact has begun.
+    Handle onContact(std::function<void()> listener) {
+        return onCollision([listener](const Collision& collision) {
+            if (collision.began) listener();
+        });
+    }
 
     /// Leaves the display object where it is.
     void removeSelf();
