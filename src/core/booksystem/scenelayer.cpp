@@ -20,16 +20,6 @@ bool isInThisLanguage(const XmlNode& element) {
     return !(excluded && lists(*excluded)) && (!included || lists(*included));
 }
 
-std::optional<XmlNode> readLayer(const std::string& file) {
-    try {
-        if (const auto document = xmlparser::loadFile(file)) return document->required("layer");
-    } catch (const XmlError& error) {
-        reportFault(Fault::Kind::corruptFile, fmt::format("{}: {}", file, error.what()));
-    }
-    writeLog("Error: Login XML file doesn't exist");
-    return {};
-}
-
 }  // namespace
 
 scenelayer::scenelayer(Scene* parentScene) : pParentScene(parentScene) {
@@ -47,7 +37,8 @@ void scenelayer::makeGroup() {
 
 Ref<Group> scenelayer::buildFromFile(const std::string& file, const std::string& resourcesPath,
                                      const Ref<Group>& parent) {
-    const auto element = readLayer(file);
+    const auto element = xmlparser::loadRoot(file, "layer");
+    if (!element) writeLog("Error: Login XML file doesn't exist");
     build(element.value_or(XmlNode("layer")), "mainmenu", nullptr, resourcesPath);
     pItemXML = element;
     if (parent) parent->insert(pDisplayGroup);
