@@ -23,7 +23,7 @@ const std::string kThreePages = R"x(<pages>
     <item type="game" gamemodule="fixture.twotaps" id="g"/></layer></layers>)x";
 
 TEST_F(BookSceneTest, TheFixtureBookPlaysThrough) {
-    if (!isSceneRegistered("scenes.gamecompleted")) SceneRegistration<Scene>("scenes.gamecompleted");
+    useBlankScenes({"scenes.gamecompleted"});
     open("items");
     std::set<std::string> kinds{"game"};
     for (const scenelayer& built : scene().layers())
