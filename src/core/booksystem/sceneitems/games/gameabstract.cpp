@@ -13,7 +13,6 @@
 namespace frostfin {
 namespace {
 
-constexpr char kCommonFolder[] = "resource/common/";
 constexpr double kCharacterMix = 0.2;
 constexpr Millis kPlayButtonPause = 1000ms;
 constexpr Millis kWrongVoiceDelay = 500ms;
@@ -55,7 +54,7 @@ Ref<Group> gameabstract::beforeBuild(const ItemSource& source, Character charact
 }
 
 void gameabstract::buildCheckButton(const XmlNode& element) {
-    pCheckButton = newPlacedItem<elasticbutton>(pGameGroup, element, kCommonFolder, pBasePath);
+    pCheckButton = newPlacedItem<elasticbutton>(pGameGroup, element, kCommonResources, pBasePath);
     pCheckButton->pId = "checkbutton";
     applyDeviceMargins(pCheckButton->pDisplayGroup, element);
     pCheckButton->setCallback([this] {
@@ -69,7 +68,7 @@ void gameabstract::buildPlayButton(const XmlNode& element, Size area) {
     pBlackBg->pinnedBounds = Rect::at({}, area).inset(-1, -1);
     newRect(pBlackBg, *pBlackBg->pinnedBounds, kBlack.withAlpha(0.85))->swallowInput();
 
-    pPlayButton = newImageFromXML(element, kCommonFolder, pBlackBg);
+    pPlayButton = newImageFromXML(element, kCommonResources, pBlackBg);
     pPlayButton->onTap([](const Tap&) { return true; });
     pressAndSpring(
         pPlayButton,
@@ -90,7 +89,7 @@ void gameabstract::buildCharacter(const XmlNode& element) {
 void gameabstract::loadSoundHandlers() {
     for (const XmlNode& file : pItemXML.children("sound", "file")) {
         const auto folder =
-            file.attribute("path").value_or(file.flag("iscommonresource") ? kCommonFolder : pResourcePath);
+            file.attribute("path").value_or(file.flag("iscommonresource") ? kCommonResources : pResourcePath);
         pSoundHandlers[file.requiredAttribute("id")] = loadSound(folder + file.text(), pBasePath);
     }
 }
