@@ -38,7 +38,10 @@ void scenelayer::makeGroup() {
 Ref<Group> scenelayer::buildFromFile(const std::string& file, const std::string& resourcesPath,
                                      const Ref<Group>& parent) {
     const auto element = xmlparser::loadRoot(file, "layer");
-    if (!element) writeLog("Error: Login XML file doesn't exist");
+    if (!element) {
+        writeLog("Error: Login XML file doesn't exist");
+        reportFault(Fault::Kind::missingFile, "Layer cannot be read: " + file);
+    }
     build(element.value_or(XmlNode("layer")), "mainmenu", nullptr, resourcesPath);
     pItemXML = element;
     if (parent) parent->insert(pDisplayGroup);

@@ -76,6 +76,7 @@ TEST_F(SceneLayerTest, SkipsWhatCannotBeBuilt) {
     for (const char* file : {"no/such.xml", "books/fixture/scenes.xml"}) {
         EXPECT_TRUE(layer.emplace().buildFromFile(file, kFolder)->children().empty());
         EXPECT_FALSE(layer->isBuilt());
+        faults.expect(Fault::Kind::missingFile, file);
     }
     EXPECT_EQ(timesLogged("Error: Login XML file doesn't exist"), 2);
 }
