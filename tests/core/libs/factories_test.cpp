@@ -56,11 +56,13 @@ TEST_F(FactoriesTest, APieceAtRestStandsUpAndStopsItsDust) {
 }
 
 TEST_F(FactoriesTest, ASkeletonPlaysTheSoundsThatItsAnimationNames) {
-    writeResource("rigs/bell.atlas", "");
-    writeResource("rigs/bell.json", R"({"bones": [{"name": "root"}], "events": {"playFX": {}, "other": {}},
-        "animations": {"ring": {"events": [{"time": 0.1, "name": "playFX"},
-                                           {"time": 0.2, "name": "playFX", "string": "crowd"},
-                                           {"time": 0.3, "name": "other", "string": "tap"}]}}})");
+    writePicture("rigs/bell.png");
+    writeResource("rigs/bell.atlas", R"({"page": "bell.png"})");
+    writeResource("rigs/bell.json", R"({"bones": [{"name": "root", "x": 0, "y": 0}],
+        "animations": {"ring": {"duration": 0.5, "events": [
+            {"time": 0.1, "name": "playFX"},
+            {"time": 0.2, "name": "playFX", "text": "crowd"},
+            {"time": 0.3, "name": "other", "text": "tap"}]}}})");
     newSpineObject({}, {.skeletonFile = "rigs/bell.json"})->setAnimation(0, "ring", false);
     run(1s);
     EXPECT_THAT(playedSounds, testing::ElementsAre("resource/common/sound/crowd.mp3"));
