@@ -1,10 +1,14 @@
-// Our SVG: a template in which <stock> places a stock picture and <part> one of our own. And its rendering.
+// Our SVG: a template in which <stock> places a stock picture, <part> one of our own and <animal> a card animal.
+// And its rendering.
 import { createRequire } from 'node:module';
+import path from 'node:path';
 import { ContentError } from './content.js';
 import { fontFiles } from './fontfiles.js';
 import { Template, element, serialize } from './template.js';
 
 const require = createRequire(import.meta.url);
+const ANIMALS = 'resource/album/tradingcards/animals';
+const MEASURING_PIXELS = 400;
 
 /** Each copy of a picture needs ids of its own, or its gradients and clips would be mistaken for another's. */
 function withOwnIds(root, template) {
@@ -19,7 +23,7 @@ function withOwnIds(root, template) {
   };
   const copy = (node) => {
     if (!node.name) return node;
-    const attributes = Object.entries(node.attributes).map(([name, value]) => [name, rename(name, value)]);
+    const attributes = Object.entries(node.attributes).map(([name, value]) => [name, rename(name, String(value))]);
     return element(node.name, Object.fromEntries(attributes), node.children.map(copy));
   };
   return ids.size ? copy(root) : root;
@@ -44,11 +48,54 @@ function stock({ attributes: { name, size = 128, anchor, recolor = '', ...placem
   return placed([element('g', { transform: origin }, [{ raw: body }])], placement);
 }
 
-const dialect = { ending: '.svg', instantiate: withOwnIds, placePart: placed, elements: { stock } };
+/** Leaves out what a rig's drawing holds for other moments and skins: "eyes.closed", "hat@winter". */
+const atRest = (nodes) => nodes.filter((node) => !/[.@]/.test(node.attributes?.id ?? ''));
+
+/** The box round all that a drawing paints, in its own coordinates. */
+function paintedBox({ attributes: { width, height, viewBox = `0 0 ${width} ${height}` }, children }) {
+  const [x, y, ...extent] = viewBox.split(/[ ,]+/).map(Number);
+  const scale = MEASURING_PIXELS / Math.max(...extent);
+  const { pixels, width: stride } = rasterize(element('svg', { viewBox }, children), scale);
+  let [left, top, right, bottom] = [Infinity, Infinity, 0, 0];
+  for (let i = 0; i < pixels.length / 4; i++) {
+    if (pixels[4 * i + 3] < 128) continue;
+    const [column, row] = [i % stride, Math.floor(i / stride)];
+    [left, top, right, bottom] = [Math.min(left, column), Math.min(top, row), Math.max(right, column + 1), row + 1];
+  }
+  return { middle: x + (left + right) / 2 / scale, bottom: y + bottom / scale, width: (right - left) / scale, height: (bottom - top) / scale };
+}
+
+function animal({ attributes: { name, size = 128, width = Infinity, ...placement } }, source, template) {
+  const rigSource = `${ANIMALS}/${name}.rig.yaml`;
+  if (!template.content.has(rigSource)) throw new ContentError(source, `there is no animal "${name}"`);
+  const drawing = withOwnIds(rigDrawing(template.content, rigSource, template), template);
+  const figure = atRest(drawing.children);
+  const box = paintedBox({ ...drawing, children: figure });
+  const scale = Math.min(size / box.height, width / box.width);
+  const mirror = template.content.yaml(rigSource).facing === 'right' ? -1 : 1;
+  const transform = `scale(${scale * mirror} ${scale}) translate(${-box.middle} ${-box.bottom})`;
+  return placed([element('g', { transform }, figure)], placement);
+}
+
+const dialect = {
+  ending: '.svg',
+  instantiate: withOwnIds,
+  placePart: (nodes, placement) => placed(atRest(nodes), placement),
+  elements: { stock, animal },
+};
 
 /** The plain SVG tree of a source, or of a text that stands for one. */
 export const expandSvg = (content, source, text = content.text(source), globals = {}) =>
   new Template(content, dialect, globals).expandText(text, source);
+
+/** The expanded picture of `name.rig.yaml`: its stock picture or its drawing. */
+export function rigDrawing(content, source, template = new Template(content, dialect)) {
+  const { basename, dirname, join } = path.posix;
+  const { stock: name, drawing = `_${basename(source, '.rig.yaml')}.svg` } = content.yaml(source);
+  if (name) return template.expandText(`<svg viewBox="0 0 128 128"><stock id="body" name="${name}" x="64" y="64"/></svg>`, source);
+  const file = join(dirname(source), drawing);
+  return template.expandText(content.text(file), file);
+}
 
 /** The renderer's picture of an expanded <svg> element: `asPng()`, or `pixels` (premultiplied), `width`, `height`. */
 export function rasterize(root, scale = 1) {
