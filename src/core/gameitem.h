@@ -65,9 +65,9 @@ struct EndOfGameParams : SceneParams {
 /// For "scenes.gameoverpopup".
 struct GameOverParams : SceneParams {
     GameLink item;
-    int score = 0;
+    std::optional<int> score;  // without one, neither it nor the animal is shown
     std::optional<std::string> message;
-    std::string animalId;
+    std::string animalId;  // a card id, or empty
 };
 
 }  // namespace frostfin

@@ -1,0 +1,73 @@
+// The end of an arcade game: a headline, the score and the game's animal, for four seconds.
+#include "core/booksystem/libs/globalfunctions.h"
+#include "core/booksystem/libs/localize.h"
+#include "core/booksystem/soundmanager.h"
+#include "core/libs/autosizedimage.h"
+#include "core/libs/spineobject.h"
+#include "engine/display/screen.h"
+#include "scenes/playagainpopup.h"
+#include "scenes/popups.h"
+
+namespace frostfin {
+namespace {
+
+const std::string kFolder = "resource/popups/gameover/";
+constexpr Millis kShownFor = 4000ms, kMusicDelay = 500ms;
+
+class gameoverpopup : public Scene {
+public:
+    void create() override {
+        if (const auto* given = params<GameOverParams>()) pResult = *given;
+        gSoundManager->stopVoiceOff();
+        newDimmer(view(), 0.8);
+
+        pPanel = newGroup(view());
+        newAutoSizedImage(pPanel, kFolder + "background.png", Size{1021, 701});
+        newTitle(pPanel, pResult.message.value_or("Game Over"), {0, -230}, 100);
+        if (pResult.score) addScore(*pResult.score);
+        if (pResult.score && !pResult.animalId.empty()) addAnimal();
+        pPanel->x = screen().centre().x;
+        dropIn(pPanel, screen().centre().y);
+
+        after(kShownFor, [this] { slideOut(pPanel, [game = pResult.item] { showPlayAgainPopup(game); }); });
+    }
+
+    void show(Phase phase) override {
+        if (phase != Phase::did) return;
+        audio().play(gSoundHandlers.crowd);
+        after(kMusicDelay, [] { playMainMusic("endgame"); });
+    }
+
+    // The back button fades the popup out, and nothing may follow meanwhile.
+    void hide(Phase) override {
+        cancelOwned();
+        cancelTweens(pPanel);
+    }
+
+private:
+    void addScore(int score) {
+        const Ref<Group> line = newGroup(pPanel);
+        line->anchorChildren = true;
+        line->y = 200;
+        newTitle(line, _->t("Score: ") + std::to_string(score), {}, 72)->anchorX = 1;
+        newAutoSizedImage(line, kFolder + "gem.png", Size{99, 85}, {20, 0})->anchorX = 0;
+        tween(line, {.scale = 0.95, .easing = easing::continuousLoop, .iterations = kForever});
+    }
+
+    void addAnimal() {
+        const auto animal = newSpineObject(
+            pPanel,
+            {.skeletonFile = "resource/album/tradingcards/animals/" + pResult.animalId + ".json", .position = {0, 150}});
+        if (!animal) return;
+        animal->setScale(0.1);
+        animal->setAnimation(0, animal->findAnimation("gameover") ? "gameover" : "idle", true);
+    }
+
+    GameOverParams pResult;
+    Ref<Group> pPanel;
+};
+
+const SceneRegistration<gameoverpopup> registration("scenes.gameoverpopup");
+
+}  // namespace
+}  // namespace frostfin
