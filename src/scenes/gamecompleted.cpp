@@ -120,11 +120,10 @@ private:
         const Point middle = screen().centre();
         tween(prize, {.scale = scale, .time = kJump});
         tween(prize, {.y = prize->y - 350, .rotation = rotation, .time = kJump, .easing = easing::outQuad});
-        tween(prize, {.y = prize->y - 150,
-                      .time = kJump,
-                      .delay = kJump,
-                      .easing = easing::inOutQuad,
-                      .onStart = [prize] { prize->toFront(); }});
+        tween(prize,
+              {.y = prize->y - 150, .time = kJump, .delay = kJump, .easing = easing::inOutQuad, .onStart = [prize] {
+                   prize->toFront();
+               }});
         tween(prize, {.x = middle.x, .y = middle.y, .time = 300ms, .delay = 500ms, .easing = easing::inBack});
     }
 

@@ -55,9 +55,9 @@ private:
     }
 
     void addAnimal() {
-        const auto animal = newSpineObject(
-            pPanel,
-            {.skeletonFile = "resource/album/tradingcards/animals/" + pResult.animalId + ".json", .position = {0, 150}});
+        const auto animal =
+            newSpineObject(pPanel, {.skeletonFile = "resource/album/tradingcards/animals/" + pResult.animalId + ".json",
+                                    .position = {0, 150}});
         if (!animal) return;
         animal->setScale(0.1);
         animal->setAnimation(0, animal->findAnimation("gameover") ? "gameover" : "idle", true);

@@ -4,6 +4,7 @@
 // A job runs again only when its data, a file it read through `content`, or its builder's code has changed.
 export const builders = [
   'books',
+  'cards',
   'data',
   'fonts',
   'generators',
