@@ -71,6 +71,7 @@ public:
         return *found;
     }
     gameabstract* bookGame() const;
+    platform::HeadlessWindow& window() { return headless.window; }
     /// The chest or the game-over popup has opened.
     bool isGameOver() const;
 

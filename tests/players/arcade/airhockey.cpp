@@ -19,11 +19,11 @@ Point aim(const airhockey& game) {
 
 void playPoint(Child& child, airhockey& game) {
     child.press(Child::centreOf(game.pUserPusher.image));
-    for (int frame = 0; game.pActive; ++frame) {
+    while (game.pActive) {
         const Point pusher = game.pUserPusher.image->position();
         const Point way = aim(game) + polar(25, child.whim.real(0, 360)) - pusher;
         child.moveTo(game.pGameGroup->localToContent(pusher + way.normalized() * std::min(way.length(), kHandSpeed)));
-        if (frame > 15 && game.pUserScore.count > 0) child.midPlay();
+        if (game.pUserScore.count > 0 && std::abs(game.pPuck.image->x - kMidline) < 100) child.midPlay();
     }
     child.lift();
 }

@@ -1,0 +1,61 @@
+#include "core/booksystem/sceneitems/games/arcade/airhockey.h"
+
+#include "core/gametest.h"
+
+namespace frostfin {
+namespace {
+
+class AirHockey : public GameTest {
+protected:
+    void awaitWhistle() {
+        child.waitFor([&] { return game.pActive; }, "the whistle");
+    }
+
+    void concede() {
+        awaitWhistle();
+        game.pPuck.image->setPosition({1350, 250});
+        game.pPuck.body->setVelocity({900, 0});
+        child.step(2);
+    }
+
+    arcade::airhockey& game = (open("northam/airhockey"), child.game<arcade::airhockey>());
+};
+
+TEST_F(AirHockey, AGoalCountsJustAfterAHit) {
+    awaitWhistle();
+    game.pUserPusher.pPaused = true;
+    concede();
+    EXPECT_EQ(game.pComputerScore.text->text(), "1");
+}
+
+TEST_F(AirHockey, ALostMatchShowsTheDefeatAndStartsAgain) {
+    for (int goal = 0; goal < 3; ++goal) concede();
+    child.run(2100ms);
+    EXPECT_TRUE(game.pDefeatScreen->isVisible);
+    child.run(3000ms);
+    EXPECT_FALSE(game.pDefeatScreen->isVisible);
+    EXPECT_EQ(game.pComputerScore.text->text(), "0");
+    EXPECT_FALSE(child.isGameOver());
+}
+
+// The engine sends one move a frame, so only a move in the frame of the press shares its time.
+TEST_F(AirHockey, TwoFingerSamplesAtOneTimeGiveNoEndlessForce) {
+    awaitWhistle();
+    const Point pusher = Child::centreOf(game.pUserPusher.image);
+    child.window().push(platform::FingerEvent{TouchPhase::began, 0, pusher.x, pusher.y});
+    child.moveTo(pusher - Point{140, 0});
+    child.step(5);
+    const Point velocity = game.pPuck.body->velocity();
+    EXPECT_LT(velocity.x, 0);
+    EXPECT_TRUE(std::isfinite(velocity.length()));
+    EXPECT_LT(game.pPuck.image->x, game.pPuck.home.x);
+}
+
+TEST_F(AirHockey, ThePusherStaysInTheChildsHalf) {
+    awaitWhistle();
+    child.drag(Child::centreOf(game.pUserPusher.image), {100, 200});
+    EXPECT_EQ(game.pUserPusher.image->x, 700);
+}
+
+}  // namespace
+}  // namespace frostfin
