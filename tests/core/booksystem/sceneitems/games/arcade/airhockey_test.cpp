@@ -43,12 +43,9 @@ TEST_F(AirHockey, TwoFingerSamplesAtOneTimeGiveNoEndlessForce) {
     awaitWhistle();
     const Point pusher = Child::centreOf(game.pUserPusher.image);
     child.window().push(platform::FingerEvent{TouchPhase::began, 0, pusher.x, pusher.y});
-    child.moveTo(pusher - Point{140, 0});
-    child.step(5);
-    const Point velocity = game.pPuck.body->velocity();
-    EXPECT_LT(velocity.x, 0);
-    EXPECT_TRUE(std::isfinite(velocity.length()));
-    EXPECT_LT(game.pPuck.image->x, game.pPuck.home.x);
+    for (const double way : {20, 80, 140}) child.moveTo(pusher - Point{way, 0});
+    child.step(2);
+    EXPECT_THAT(game.pPuck.body->velocity().x, testing::AllOf(testing::Lt(-100), testing::Gt(-2000)));
 }
 
 TEST_F(AirHockey, ThePusherStaysInTheChildsHalf) {
