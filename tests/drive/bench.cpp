@@ -1,21 +1,13 @@
-#include <unistd.h>
-
-#include <fstream>
 #include <numeric>
 
 #include "drive/commands.h"
 #include "engine/render/renderer.h"
+#include "support/usage.h"
 
 namespace frostfin {
 namespace {
 
 constexpr std::size_t kFrames = 20 * kFramesPerSecond;
-
-double residentMiB() {
-    long total = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> total >> resident;
-    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
 
 double percentile99(std::vector<double> times) {
     std::ranges::sort(times);

@@ -68,8 +68,9 @@ TEST_F(GameBase, DealsTheLevelsPuzzlesInTurn) {
 }
 
 TEST_F(GameBase, NothingIsJudgedBeforeTheFirstRoundAndARoundIsWonOnce) {
-    build("", "<checkbutton left='900' top='700'>checkbutton.png</checkbutton>"
-              "<playbutton left='666' top='480'>playbutton_big.png</playbutton>");
+    build("",
+          "<checkbutton left='900' top='700'>checkbutton.png</checkbutton>"
+          "<playbutton left='666' top='480'>playbutton_big.png</playbutton>");
     game->startGame();
     run(1300ms);
     press(game->pPlayButton);
@@ -198,7 +199,8 @@ TEST_F(Hints, TheCountdownFillsClockwiseFromTheTop) {
 
 TEST_F(Hints, TheSlashLeavesNoTrailBehindAndTheDeviceLeans) {
     const auto slash = make<instructions::cut>(stage(), instructions::DragPath{{100, 100}, {500, 100}});
-    const auto device = make<instructions::accelerometer>(stage(), Point{}, instructions::accelerometer::AnimationType::leaning);
+    const auto device =
+        make<instructions::accelerometer>(stage(), Point{}, instructions::accelerometer::AnimationType::leaning);
     slash->startAnimation();
     device->startAnimation();
     run(500ms);

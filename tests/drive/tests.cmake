@@ -1,0 +1,14 @@
+# Read by CTest when it starts: the runs of the driver as tests, with a play for each game that it lists.
+execute_process(COMMAND ${drive} list OUTPUT_VARIABLE games)
+string(REGEX MATCHALL "[^\t\n]+/[^\t\n]+" games "${games}")
+foreach(game ${games})
+  add_test(Play.${game} ${drive} play ${game})
+endforeach()
+
+foreach(language ${journey_languages})
+  add_test(Journey.${language} ${drive} journey --language ${language})
+  set_tests_properties(Journey.${language} PROPERTIES COST 100)
+endforeach()
+
+add_test(Monkey ${drive} monkey --frames 600)
+set_tests_properties(Monkey PROPERTIES COST 100)
