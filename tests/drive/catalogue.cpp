@@ -4,9 +4,12 @@
 #include "core/config.h"
 #include "core/globals.h"
 #include "core/libs/scenechange.h"
+#include "scenes/mainmenu.h"
 
 namespace frostfin {
 namespace {
+
+constexpr Millis kLongestStory = 2min, kMapSettles = 600ms;
 
 std::map<std::string, Play>& autoplayers() {
     static std::map<std::string, Play> all;
@@ -92,9 +95,16 @@ void goToMap(Child& child) {
     const std::string map = "scenes.mainmenu";
     gConfig->pIsFirst = false;
     child.waitFor([] { return !scenes().isChanging(); }, "the scene change to end");
-    if (!isSceneRegistered(map)) return;
     if (scenes().currentName() != map || scenes().overlay()) gotoSceneWithHistory(map);
     child.waitForScene(map);
+}
+
+WorldMap& waitForMapInput(Child& child) {
+    const auto map = [] { return dynamic_cast<mainmenu*>(scenes().current()); };
+    child.waitFor([&] { return map() && !scenes().isChanging() && map()->map().takesInput(); },
+                  "the world map to take input", kLongestStory);
+    child.run(kMapSettles);
+    return map()->map();
 }
 
 void open(Child& child, const Place& place) {

@@ -8,6 +8,8 @@
 
 namespace frostfin {
 
+class WorldMap;
+
 /// A game or a screen.
 struct Place {
     std::string name;      // "<book>/<scene id>", or a scene's name
@@ -27,6 +29,8 @@ std::vector<Place> choose(std::vector<Place> places, const std::vector<std::stri
 /// Goes there from the world map, as if the tutorial were over, but without looking for the way.
 void open(Child& child, const Place& place);
 void goToMap(Child& child);
+/// Until the world map is shown, has told what it has to tell, and has come to rest.
+WorldMap& waitForMapInput(Child& child);
 
 using Play = std::function<void(Child&)>;
 

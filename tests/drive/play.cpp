@@ -53,7 +53,7 @@ void playTwice(Child& child, const Place& game) {
     open(child, game);
     playToEnding(child, game);
     if (scenes().currentName() == kMap) {
-        child.run(60s);  // the continent's celebration
+        waitForMapInput(child);
         open(child, game);
     } else {
         child.tapItem("restartbutton");

@@ -1,0 +1,52 @@
+#include "scenes/worldmap/narrator.h"
+
+#include "core/booksystem/soundmanager.h"
+#include "core/libs/spineobject.h"
+#include "engine/display/screen.h"
+
+namespace frostfin {
+namespace {
+
+constexpr double kBearScale = 0.12;
+constexpr Millis kSlideTime = 300ms;
+
+}  // namespace
+
+Narrator::Narrator(const Ref<Group>& parent) : pBear(newGroup(parent)), pOriginalPos(screen().content.height + 40) {
+    if (const auto bear =
+            newSpineObject(pBear, {.skeletonFile = "resource/album/tradingcards/animals/osopolar.json"})) {
+        bear->setAnimation(1, "idle 2", true);
+        bear->setAnimation(0, "idle", true);
+    }
+    pBear->xScale = -kBearScale;
+    pBear->yScale = kBearScale;
+    pBear->setPosition({1000, hiddenY()});
+    pBear->isVisible = false;
+}
+
+void Narrator::showBear() {
+    cancelTweens(pBear);
+    pBear->isVisible = true;
+    pBear->animate({.y = pOriginalPos, .time = kSlideTime, .easing = easing::outQuad});
+}
+
+void Narrator::hideBear() {
+    cancelTweens(pBear);
+    pBear->animate({.y = hiddenY(), .time = kSlideTime, .easing = easing::inQuad, .onComplete = [this] {
+                        pBear->isVisible = false;
+                    }});
+}
+
+void Narrator::say(const std::string& line, Owner::Callback then) {
+    stopWaiting();
+    if (!gSoundManager->directPlayVoiceOff(line + ".mp3", "resource/worldmap/speech/")) {
+        pLine.after(0ms, std::move(then));
+        return;
+    }
+    const Sound voice = audio().soundOn(soundmanager::pVoiceOffChannel);
+    pLine.listen(gSoundManager->soundManager, [voice, then = std::move(then)](const SoundManagerEvent& end) {
+        if (end.handler == voice) then();
+    });
+}
+
+}  // namespace frostfin

@@ -1,0 +1,58 @@
+// All that the world map shows and plays, and the rules by which a continent opens and closes.
+// The scene feeds it the child's input; the tutorial and the celebration of a clean continent direct it.
+#pragma once
+
+#include "scenes/worldmap/icons.h"
+#include "scenes/worldmap/jukebox.h"
+#include "scenes/worldmap/mapview.h"
+#include "scenes/worldmap/narrator.h"
+#include "scenes/worldmap/navigationbar.h"
+#include "scenes/worldmap/pollution.h"
+#include "scenes/worldmap/thermometer.h"
+
+namespace frostfin {
+
+class WorldMap {
+public:
+    explicit WorldMap(const Ref<Group>& root);
+
+    /// Null for an unknown id.
+    Continent* getWorldIconByName(const std::string& id);
+    /// To a continent, without spreading its games, or with none to the whole world.
+    void zoomMap(const Continent* continent = nullptr);
+    /// Unless forced, a continent opens only on a map that is zoomed in.
+    void activateContinent(Continent& continent, bool force);
+    /// The child's turn: input goes on, and the continents' icons and the buttons come in.
+    void handOver();
+    /// Ends the music, and whatever waits for a voice or a launch.
+    void leave();
+    bool takesInput() const { return pTakesInput; }
+
+    // Back to front.
+    const Ref<Group> pRoot;
+    const Ref<MapView> pView;
+    Pollution pPollution;
+    std::vector<Continent> pContinents;
+    NavigationBar pBar;
+    Thermometer pThermometer;
+    Narrator pNarrator;
+    Jukebox pMusic;
+
+private:
+    void listenTo(Continent& continent);
+    void onTouchMap(const Touch& touch);
+    void onWorldIconTap(Continent& continent);
+    void onTouchGameIcon(const Ref<GameIcon>& icon, const Touch& touch);
+    void launch(const GameIcon& icon);
+    void openAlbum();
+
+    void checkContinentActivation();
+    void deactivateContinent(Continent& continent);
+    void deactivateAllContinents();
+    void showWorldIcons();
+
+    bool pTakesInput = false;
+    Owner pLaunch;
+};
+
+}  // namespace frostfin
