@@ -9,6 +9,7 @@ import { Template, element, serialize } from './template.js';
 const require = createRequire(import.meta.url);
 const ANIMALS = 'resource/album/tradingcards/animals';
 const MEASURING_PIXELS = 400;
+const namespaces = { xmlns: 'http://www.w3.org/2000/svg', 'xmlns:xlink': 'http://www.w3.org/1999/xlink' };
 
 /** Each copy of a picture needs ids of its own, or its gradients and clips would be mistaken for another's. */
 function withOwnIds(root, template) {
@@ -35,6 +36,18 @@ function placed(nodes, { x = 0, y = 0, scale = 1, rotate = 0, flip, transform = 
   return [element('g', rest, [element('g', { transform: placing.trim() }, nodes)])];
 }
 
+/**
+ * A few stock pictures (the gorilla, the package) have leftovers outside their square. Only those are clipped, since
+ * the renderer aborts on a clipped group that lies far off the picture.
+ */
+function withoutStrays(body, width, height) {
+  const { Resvg } = require('@resvg/resvg-js');
+  const framed = element('svg', { width, height, ...namespaces }, [{ raw: body }]);
+  const box = new Resvg(serialize(framed), { font: { loadSystemFonts: false } }).getBBox();
+  const overhang = Math.max(-box.x, -box.y, box.x + box.width - width, box.y + box.height - height);
+  return overhang > height / 10 ? element('svg', { width, height, viewBox: `0 0 ${width} ${height}` }, framed.children) : { raw: body };
+}
+
 function stock({ attributes: { name, size = 128, anchor, recolor = '', ...placement } }, source, template) {
   const set = require('@iconify-json/noto/icons.json');
   const icon = set.icons[set.aliases[name]?.parent ?? name];
@@ -45,7 +58,7 @@ function stock({ attributes: { name, size = 128, anchor, recolor = '', ...placem
 
   const { width = set.width, height = set.height } = icon;
   const origin = `scale(${size / height}) translate(${-width / 2} ${anchor === 'bottom' ? -height : -height / 2})`;
-  return placed([element('g', { transform: origin }, [{ raw: body }])], placement);
+  return placed([element('g', { transform: origin }, [withoutStrays(body, width, height)])], placement);
 }
 
 /** Leaves out what a rig's drawing holds for other moments and skins: "eyes.closed", "hat@winter". */
@@ -100,7 +113,6 @@ export function rigDrawing(content, source, template = new Template(content, dia
 /** The renderer's picture of an expanded <svg> element: `asPng()`, or `pixels` (premultiplied), `width`, `height`. */
 export function rasterize(root, scale = 1) {
   const { Resvg } = require('@resvg/resvg-js');
-  const namespaces = { xmlns: 'http://www.w3.org/2000/svg', 'xmlns:xlink': 'http://www.w3.org/1999/xlink' };
   const text = serialize(element('svg', { ...root.attributes, ...namespaces }, root.children));
   const files = text.includes('<text') ? Object.values(fontFiles) : [];
   const font = { loadSystemFonts: false, fontFiles: files, defaultFontFamily: 'Nunito' };
