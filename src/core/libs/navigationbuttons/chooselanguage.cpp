@@ -4,6 +4,7 @@
 #include "core/config.h"
 #include "core/libs/backbutton.h"
 #include "core/libs/pressandspring.h"
+#include "core/libs/whentapped.h"
 #include "core/libs/scenechange.h"
 #include "engine/display/screen.h"
 #include "engine/display/shapes.h"
@@ -39,9 +40,8 @@ public:
     void create() override {
         const auto backdrop = newRect(view(), screen().area(), kBlack.withAlpha(kBackdropAlpha));
         backdrop->swallowInput();
-        backdrop->onTap([this](const Tap&) {
+        whenTapped(backdrop, [this] {
             if (!pHasChosen) scenes().hideOverlay();
-            return true;
         });
 
         const auto& codes = gConfig->pAvailableLanguages;
@@ -56,9 +56,8 @@ private:
         newImage(button, "resource/common/genericbutton.png", kButtonSize);
         newText(button,
                 {.text = labelOf(code), .width = 150, .font = "Lobster1.4", .fontSize = 30, .align = Align::center});
-        button->onTap([this, code](const Tap& tap) {
-            if (!pHasChosen) changeLanguage(tap.target, code);
-            return true;
+        whenTapped(button, [this, button, code] {
+            if (!pHasChosen) changeLanguage(button, code);
         });
     }
 

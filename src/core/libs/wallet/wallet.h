@@ -29,6 +29,8 @@ public:
 
     void show() { pScoreBar->isVisible = true; }
     void hide() { pScoreBar->isVisible = false; }
+    /// Sets the number to the current player's coins, without any show.
+    void showBalance();
     void emptyTrash();
     void destroy();
 
@@ -47,7 +49,6 @@ private:
     void bounce(bool mute);
     void flyFromBar(Point target, Point landing);
     void burst(Point at, double scale = 1);
-    void showBalance();
 
     struct {
         Sound collectgem, addgems, paygems;

@@ -1,0 +1,46 @@
+// The screens before the world map, the language chooser, and the screens for parents and players.
+#include "core/libs/navigationbuttons/chooselanguage.h"
+#include "core/libs/scenechange.h"
+#include "core/usersmanagement/usersmanager.h"
+#include "drive/catalogue.h"
+#include "scenes/parentalgate.h"
+#include "scenes/users/players.h"
+
+namespace frostfin {
+namespace {
+
+constexpr char kTitle[] = "scenes.licensesplash";
+
+void enter(Child& child, const std::string& scene) {
+    gotoSceneWithHistory(scene);
+    child.waitForScene(scene);
+}
+
+void showChooser(Child& child) {
+    enter(child, kTitle);
+    showLanguageChooser(kTitle);
+}
+
+void showGate(Child& child) {
+    enter(child, kTitle);
+    auto& gate = appState<std::unique_ptr<parentalgate>>();
+    gate = parentalgate::makeIn(scenelayer::live().front()->getDisplayGroup());
+    gate->show([] {});
+}
+
+void showPlayers(Child& child) {
+    for (const int avatar : {2, 5, 3, kPhotoAvatar}) gUsersManager->createNewUser(avatar);
+    enter(child, kSelectUser);
+}
+
+const ScreenEntry splash("scenes.qfxsplash"), title(kTitle), loading("scenes.startloading");
+const ScreenEntry chooser("core.libs.navigationbuttons.chooselanguage", showChooser);
+const ScreenEntry gate("scenes.parentalgate", showGate), parents("scenes.parentsarea");
+const ScreenEntry players(kSelectUser, showPlayers), photo(kTakeAvatarPicture);
+const ScreenEntry newPlayer(kCreateUser, [](Child& child) {
+    enter(child, kSelectUser);
+    child.waitForOverlay(kCreateUser);
+});
+
+}  // namespace
+}  // namespace frostfin
