@@ -37,7 +37,9 @@ class licensesplash : public OpeningScene {
 
     void destroy() override { cancelAllTweens(); }
 
-    void onPress(const std::string& id, Callback action) { pLayer.item<elasticbutton>(id)->setCallback(std::move(action)); }
+    void onPress(const std::string& id, Callback action) {
+        pLayer.item<elasticbutton>(id)->setCallback(std::move(action));
+    }
 
     void setUpPrivacyLink() {
         pGate = parentalgate::makeIn(pLayer.getDisplayGroup());
@@ -53,11 +55,10 @@ class licensesplash : public OpeningScene {
     }
 
     void buttonAnimation1() {
-        tween(pPlayButton, {.scale = kBeatScale,
-                            .time = 200ms,
-                            .delay = 500ms,
-                            .easing = easing::outQuad,
-                            .onComplete = [this] { buttonAnimation2(); }});
+        tween(pPlayButton,
+              {.scale = kBeatScale, .time = 200ms, .delay = 500ms, .easing = easing::outQuad, .onComplete = [this] {
+                   buttonAnimation2();
+               }});
     }
 
     void buttonAnimation2() {

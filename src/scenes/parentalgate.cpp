@@ -37,7 +37,8 @@ parentalgate::parentalgate(const XmlNode& scene, const Ref<Group>& parent)
       pTextNumbers(pSceneLayer.item<simpletext>("textnumbers")) {
     pSceneLayer.pSceneId = scene.attribute("id").value_or("");
     pDisplayGroup->isVisible = false;
-    const auto backdrop = newRect(pDisplayGroup, Rect::around(kCanvasCentre, kBackdrop), kBlack.withAlpha(kBackdropAlpha));
+    const auto backdrop =
+        newRect(pDisplayGroup, Rect::around(kCanvasCentre, kBackdrop), kBlack.withAlpha(kBackdropAlpha));
     backdrop->swallowInput();
     backdrop->toBack();
 

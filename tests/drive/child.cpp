@@ -25,7 +25,6 @@ Child::Child(const DriveOptions& options)
     : Tablet(options), Hand(headless, [this] { nextFrame(); }), whim(~options.seed), frame([] { engine().step(); }) {
     App::Settings settings{.seed = options.seed,
                            .onFault = [this](const Fault& fault) { pFaults.push_back(fault.message); }};
-    if (!isSceneRegistered("scenes.mainmenu")) settings.build.developerIds[1] = headless.device.identifier = "driver";
     pApp = std::make_unique<App>(headless.platform(), std::move(settings));
 }
 

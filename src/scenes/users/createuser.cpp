@@ -58,12 +58,14 @@ private:
         pAvatars.push_back({id, newUsersImage(tile, fmt::format("player{}.png", id), kTileSize),
                             newUsersImage(tile, fmt::format("player{}_sel.png", id), kTileSize)});
         pAvatars.back().selected->isVisible = false;
-        pressAndSpring(tile, {.isEnabled = [this, id] { return pChoice != id; }, .onRelease = [this, id] { tapAvatar(id); }});
+        pressAndSpring(tile,
+                       {.isEnabled = [this, id] { return pChoice != id; }, .onRelease = [this, id] { tapAvatar(id); }});
     }
 
     void addCamera(const Ref<Group>& grid) {
         const auto tile = newUsersImage(grid, "camera.png", kTileSize);
-        tile->isVisible = gConfig->pCameraEnabled && engine().platform().services.hasPhotoSource(platform::PhotoSource::camera);
+        tile->isVisible =
+            gConfig->pCameraEnabled && engine().platform().services.hasPhotoSource(platform::PhotoSource::camera);
         pressAndSpring(tile, {.onRelease = [] { gotoSceneWithHistory(kTakeAvatarPicture, withFade()); }});
     }
 

@@ -156,10 +156,11 @@ private:
         gUsersManager->deleteUser(tile.playerId);
         view()->insert(tile.group);
         tile.group->removeListeners();
-        tween(tile.group, {.x = pBin->x, .y = pBin->y, .scale = 0.1, .alpha = 0, .time = kMoveTime, .onComplete = [this, tile] {
-                               tile.group->removeSelf();
-                               showBinOpen(false);
-                           }});
+        tween(tile.group,
+              {.x = pBin->x, .y = pBin->y, .scale = 0.1, .alpha = 0, .time = kMoveTime, .onComplete = [this, tile] {
+                   tile.group->removeSelf();
+                   showBinOpen(false);
+               }});
         if (!pNewUserButton) {
             addNewUserButton();
             pNewUserButton->setScale(0.0001);

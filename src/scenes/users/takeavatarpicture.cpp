@@ -31,8 +31,11 @@ public:
 
         const Point corner = fromLowerRight({70, 70});
         pOkButton = newActionButton(view(), "okbutton.png", corner, [this] { onAcceptImage(); });
-        pCameraButton = newActionButton(view(), "camerabutton.png", fromLowerRight({200, 70}), [this] { openCamera(); });
-        newActionButton(view(), "backbutton.png", {corner.x, 70}, [] { gotoSceneWithHistory(kSelectUser, withFade()); }, kBackButtonSize);
+        pCameraButton =
+            newActionButton(view(), "camerabutton.png", fromLowerRight({200, 70}), [this] { openCamera(); });
+        newActionButton(
+            view(), "backbutton.png", {corner.x, 70}, [] { gotoSceneWithHistory(kSelectUser, withFade()); },
+            kBackButtonSize);
     }
 
     void show(Phase phase) override {
@@ -68,7 +71,8 @@ private:
         pPhotoLayer->removeChildren();
         pPhotoLayer->insert(photo);
         photo->setPosition(screen().centre());
-        photo->setScale(photo->height() > photo->width() ? kUprightHeight / photo->height() : kLevelWidth / photo->width());
+        photo->setScale(photo->height() > photo->width() ? kUprightHeight / photo->height()
+                                                         : kLevelWidth / photo->width());
         makePinchable(photo, pTouchPoints);
     }
 
