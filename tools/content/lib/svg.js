@@ -4,7 +4,7 @@ import { createRequire } from 'node:module';
 import path from 'node:path';
 import { ContentError } from './content.js';
 import { fontFiles } from './fontfiles.js';
-import { Template, element, serialize } from './template.js';
+import { Template, element, elementsOf, parse, serialize } from './template.js';
 
 const require = createRequire(import.meta.url);
 const ANIMALS = 'resource/album/tradingcards/animals';
@@ -36,16 +36,17 @@ function placed(nodes, { x = 0, y = 0, scale = 1, rotate = 0, flip, transform = 
   return [element('g', rest, [element('g', { transform: placing.trim() }, nodes)])];
 }
 
-/**
- * A few stock pictures (the gorilla, the package) have leftovers outside their square. Only those are clipped, since
- * the renderer aborts on a clipped group that lies far off the picture.
- */
+/** A few stock pictures (the gorilla, the package) have leftovers outside their square. */
 function withoutStrays(body, width, height) {
   const { Resvg } = require('@resvg/resvg-js');
-  const framed = element('svg', { width, height, ...namespaces }, [{ raw: body }]);
-  const box = new Resvg(serialize(framed), { font: { loadSystemFonts: false } }).getBBox();
-  const overhang = Math.max(-box.x, -box.y, box.x + box.width - width, box.y + box.height - height);
-  return overhang > height / 10 ? element('svg', { width, height, viewBox: `0 0 ${width} ${height}` }, framed.children) : { raw: body };
+  const boxOf = (nodes) => {
+    const text = serialize(element('svg', { width, height, ...namespaces }, nodes));
+    return new Resvg(text, { font: { loadSystemFonts: false } }).getBBox();
+  };
+  const whole = boxOf([{ raw: body }]);
+  if (whole.width < 1.1 * width && whole.height < 1.1 * height) return [{ raw: body }];
+  const isOutside = (box) => box && (box.x > width || box.y > height || box.x + box.width < 0 || box.y + box.height < 0);
+  return elementsOf(parse(`<g>${body}</g>`).children).filter((node) => !isOutside(boxOf([node])));
 }
 
 function stock({ attributes: { name, size = 128, anchor, recolor = '', ...placement } }, source, template) {
@@ -58,7 +59,7 @@ function stock({ attributes: { name, size = 128, anchor, recolor = '', ...placem
 
   const { width = set.width, height = set.height } = icon;
   const origin = `scale(${size / height}) translate(${-width / 2} ${anchor === 'bottom' ? -height : -height / 2})`;
-  return placed([element('g', { transform: origin }, [withoutStrays(body, width, height)])], placement);
+  return placed([element('g', { transform: origin }, withoutStrays(body, width, height))], placement);
 }
 
 /** Leaves out what a rig's drawing holds for other moments and skins: "eyes.closed", "hat@winter". */
