@@ -3,6 +3,7 @@
 #include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/sceneitems/games/common/effects.h"
 #include "engine/display/screen.h"
+#include "engine/scene/scene.h"
 
 namespace frostfin {
 
@@ -15,6 +16,10 @@ Ref<Shape> newDimmer(const Ref<Group>& parent, double alpha, Owner::Callback onT
         return true;
     });
     return dimmer;
+}
+
+void closePopup() {
+    scenes().hideOverlay(Effect::fade, 300ms);
 }
 
 void dropIn(const Ref<DisplayObject>& popup, double restingY) {

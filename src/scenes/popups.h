@@ -13,6 +13,9 @@ inline constexpr Millis kFlashRise = 50ms, kFlashFall = 400ms;
 /// A black veil over the whole screen that lets no input through. `onTouch` hears each touch on it.
 Ref<Shape> newDimmer(const Ref<Group>& parent, double alpha, Owner::Callback onTouch = {});
 
+/// Fades the overlay out.
+void closePopup();
+
 /// Falls from above the screen and springs to rest at `restingY`.
 void dropIn(const Ref<DisplayObject>& popup, double restingY);
 /// Leaves by the lower edge. `onGone` ends with the popup.

@@ -1,5 +1,6 @@
 #include "core/libs/backbutton.h"
 
+#include "core/libs/backguard.h"
 #include "core/libs/pressandspring.h"
 #include "core/libs/scenechange.h"
 #include "core/libs/tablehelper.h"
@@ -22,6 +23,7 @@ backbutton::backbutton(Point position) : pDisplayGroup(newGroup()) {
 }
 
 void backbutton::doAction() {
+    if (overlayIgnoresBack()) return;
     const auto overlay = scenes().overlayName();
     if (overlay && !mentions(*overlay, "playagainpopup")) return scenes().hideOverlay(Effect::fade, kPopupFade);
     if (pHistory.size() <= 1) return;

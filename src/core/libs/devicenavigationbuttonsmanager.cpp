@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "core/libs/backbutton.h"
+#include "core/libs/backguard.h"
 #include "core/libs/scenechange.h"
 #include "core/libs/tablehelper.h"
 #include "engine/engine.h"
@@ -23,6 +24,7 @@ constexpr Route kSceneRoutes[] = {{"licensesplash", nullptr}, {"mainmenu", nullp
                                   {"puzzle", kJigsawChooser}, {"parentsarea", kWorldMap}, {"album", kWorldMap}};
 
 void leaveOverlay(const std::string& name) {
+    if (overlayIgnoresBack()) return;
     if (mentions(name, "gamecompleted") || mentions(name, "gameoverpopup") || mentions(name, "playagainpopup"))
         gotoSceneWithHistory(kWorldMap, withFade());
     else

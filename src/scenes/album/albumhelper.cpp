@@ -2,9 +2,11 @@
 
 #include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/libs/localize.h"
+#include "core/config.h"
 #include "core/libs/autosizedimage.h"
 #include "core/libs/elasticbutton.h"
 #include "core/libs/spineobject.h"
+#include "core/usersmanagement/usersmanager.h"
 #include "engine/data/utf8.h"
 #include "engine/display/text.h"
 #include "engine/particles/emitter.h"
@@ -45,8 +47,10 @@ struct Face {
         return made;
     }
 
-    void paragraph(const std::string& words, const std::string& font, double size, Point offset, double anchorY) const {
-        text({.text = words, .width = 310, .font = font, .fontSize = size, .color = kBlack}, offset, {0, anchorY});
+    /// Kept on one line, and shrunk where a language needs more than `room`: below it lies the picture.
+    void line(TextOptions options, double room, Point offset, Point anchor) const {
+        const Ref<Text> made = text(std::move(options), offset, anchor);
+        made->setScale(std::min(1.0, room * scale / made->width()));
     }
 };
 
@@ -72,13 +76,16 @@ void addAnimalSound(const Face& face, const XmlNode& card, const Ref<Image>& fro
 
 void addTexts(const Face& face, const XmlNode& card) {
     const XmlNode headings = getXMLCards().required("tradingcards").required("translations");
-    face.paragraph(translated(card, "animalname"), "VAGRounded-Black", 45, {-150, -205}, 0.5);
-    face.paragraph(translated(headings, "didyouknow"), "VAGRounded-Bold", 24, {-150, 120}, 0);
-    face.paragraph(translated(card, "description"), "VAGRounded-Thin", 24, {-150, 160}, 0);
+    constexpr double kNameRoom = 255;  // up to the habitat's badge
+    const auto inBlack = [](std::string words, const char* font, double size, double width = 0) {
+        return TextOptions{.text = std::move(words), .width = width, .font = font, .fontSize = size, .color = kBlack};
+    };
+    face.line(inBlack(translated(card, "animalname"), "VAGRounded-Black", 45), kNameRoom, {-150, -205}, {0, 0.5});
+    face.text(inBlack(translated(headings, "didyouknow"), "VAGRounded-Bold", 24, 310), {-150, 120}, {0, 0});
+    face.text(inBlack(translated(card, "description"), "VAGRounded-Thin", 24, 310), {-150, 160}, {0, 0});
 
     const std::string kind = utf8::upper(translated(card, "feeding") + " · " + translated(card, "taxonomy"));
-    face.text({.text = kind, .width = 360, .font = "VAGRounded-Bold", .fontSize = 24, .align = Align::center},
-              {0, -266}, {0.5, 0.5});
+    face.line({.text = kind, .font = "VAGRounded-Bold", .fontSize = 24}, 360, {0, -266}, {0.5, 0.5});
 }
 
 void addFront(const Face& face, const XmlNode& card) {
@@ -102,8 +109,22 @@ XmlNode getXMLCards() {
     return appState<Catalogue>().document.value_or(XmlNode());
 }
 
+std::vector<XmlNode> catalogue() {
+    return getXMLCards().children("tradingcards", "card");
+}
+
+CardKind kindOf(const XmlNode& card) {
+    if (card.attribute("bookid")) return card.attribute("gameid") ? CardKind::game : CardKind::diamond;
+    return card == catalogue().back() ? CardKind::final : CardKind::extra;
+}
+
+bool isFaceUp(const XmlNode& card) {
+    return gUsersManager->userHasCard(card.requiredAttribute("id")) ||
+           (kindOf(card) == CardKind::extra && !gConfig->isOEM());
+}
+
 Ref<tradingcard> getCardById(const Ref<Group>& parent, const std::string& id, CardOptions options) {
-    for (const XmlNode& card : getXMLCards().children("tradingcards", "card"))
+    for (const XmlNode& card : catalogue())
         if (card.attribute("id") == id) return createCard(parent, card, options);
     return {};
 }
@@ -112,14 +133,14 @@ Ref<tradingcard> createCard(const Ref<Group>& parent, const XmlNode& card, CardO
     const Ref<tradingcard> made = make<tradingcard>(parent);
     const Face face{made, options.scale};
     made->pType = card.attribute("type");
-    if (made->pType) made->pEmitter = newEmitter(made, kFolder + "goldsparkle.json");
-    if (made->pEmitter) made->pEmitter->setScale(options.scale);
-
     face.picture(made->pType.value_or("") + "cardbg.png", {469, 684}, -kFront);
     if (!options.back)
         addFront(face, card);
     else if (options.mark)
         face.picture("interrogation.png", {225, 427}, -kFront);
+
+    if (made->pType) made->pEmitter = newEmitter(made, kFolder + "goldsparkle.json");
+    if (made->pEmitter) made->pEmitter->setScale(options.scale);
     return made;
 }
 

@@ -16,6 +16,9 @@ public:
     Ref<Emitter> pEmitter;             // the sparkle of a rare card
 };
 
+/// How a card is won: in its game, by clearing its continent or all six, or with coins.
+enum class CardKind { game, diamond, final, extra };
+
 struct CardOptions {
     bool back = true;
     double scale = 1;
@@ -28,6 +31,12 @@ namespace albumhelper {
 void init();
 /// The catalogue's document node.
 XmlNode getXMLCards();
+/// The `card` elements, in the album's order.
+std::vector<XmlNode> catalogue();
+
+CardKind kindOf(const XmlNode& card);
+/// The current player has the card, or it is an extra and this edition gives those away.
+bool isFaceUp(const XmlNode& card);
 
 /// Empty when the catalogue has no such card.
 Ref<tradingcard> getCardById(const Ref<Group>& parent, const std::string& id, CardOptions options = {});

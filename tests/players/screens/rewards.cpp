@@ -1,9 +1,12 @@
-// The chest and the popups that end a game.
+// The chest, the popups and the album.
 #include "core/booksystem/libs/localize.h"
 #include "drive/catalogue.h"
-#include "engine/display/screen.h"
 #include "scenes/genericpopup.h"
 #include "scenes/playagainpopup.h"
+#include "scenes/unlockgamepopup.h"
+#include "scenes/album/album.h"
+#include "core/usersmanagement/usersmanager.h"
+#include "core/libs/scenechange.h"
 
 namespace frostfin {
 namespace {
@@ -13,11 +16,10 @@ struct FinishedGame : GameItem {
     void startGame(std::optional<int>) override {}
 };
 
-void showChest(Child& child) {
+void showChest(Child&) {
     EndOfGameParams params;
     params.item = appState<FinishedGame>();
     scenes().showOverlay("scenes.gamecompleted", {.params = sceneParams(params)});
-    child.run(1200ms);
 }
 
 void showGameOver(Child&) {
@@ -28,6 +30,27 @@ void showGameOver(Child&) {
     scenes().showOverlay("scenes.gameoverpopup", {.params = sceneParams(params)});
 }
 
+album& openAlbum(Child& child) {
+    gotoSceneWithHistory("scenes.album.album");
+    child.waitForScene("scenes.album.album");
+    return child.game<album>();
+}
+
+void showCard(Child& child) {
+    for (const char* card : {"alce", "caballo", "mapache", "narval", "jaguar", "rana"})
+        gUsersManager->addCardToCurrentUser(card);
+    child.tap(openAlbum(child).pCards.front().pCard);
+}
+
+void showExtraCards(Child& child) {
+    const album& page = openAlbum(child);
+    page.pScrollView->scrollTo(-page.pCards.back().pCard->y);
+}
+
+const ScreenEntry cards("scenes.album.album");
+const ScreenEntry extraCards("scenes.album.album/extras", showExtraCards);
+const ScreenEntry viewer("scenes.album.cardpopup", showCard);
+const ScreenEntry unlock("scenes.unlockgamepopup", [](Child&) { showUnlockGamePopup({"northam", "airhockey"}, 1000); });
 const ScreenEntry chest("scenes.gamecompleted", showChest);
 const ScreenEntry gameOver("scenes.gameoverpopup", showGameOver);
 const ScreenEntry playAgain("scenes.playagainpopup", [](Child&) { showPlayAgainPopup({}); });
