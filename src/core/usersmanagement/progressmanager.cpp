@@ -112,7 +112,7 @@ int progressmanager::getGameLevel(const Key& game, const Key& book, std::optiona
 
 bool progressmanager::isContinentCompleted(const std::string& continent) {
     const auto* games = lookUp(gameNamesByContinent(), continent);
-    return games && !games->empty() && std::ranges::all_of(*games, [&](const std::string& game) {
+    return games && std::ranges::all_of(*games, [&](const std::string& game) {
                return isGameCompleted(gUsersManager->getCurrentUserId(), continent, game);
            });
 }
