@@ -87,8 +87,9 @@ private:
     void dismissPlayButton() {
         pLayer.item<elasticbutton>("playgamebutton")->pEnabled = false;
         cancelTweens(pPlayButton);
-        tween(pPlayButton,
-              {.scale = kTinyScale, .easing = easing::inBack, .onComplete = [this] { pPlayButton->isVisible = false; }});
+        tween(pPlayButton, {.scale = kTinyScale, .easing = easing::inBack, .onComplete = [this] {
+                                pPlayButton->isVisible = false;
+                            }});
     }
 
     void startRays() {

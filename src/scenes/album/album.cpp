@@ -101,7 +101,8 @@ void album::addHeader(std::size_t section, double y) {
     const auto [title, icon] = kSections[section];
     newTitle(pScrollView->content(), _->t(title), {icon ? 130.0 : 35.0, y}, 60, 4)->anchorX = 0;
     if (icon)
-        newAutoSizedImage(pScrollView->content(), fmt::format("resource/worldmap/{}.png", icon), Size{100, 100}, {75, y});
+        newAutoSizedImage(pScrollView->content(), fmt::format("resource/worldmap/{}.png", icon), Size{100, 100},
+                          {75, y});
 }
 
 void album::drawCard(Entry& entry, Point position) {
