@@ -43,9 +43,9 @@ class World {
   }
 
   /** The path of the land in and near a box. */
-  coast([left, top, across, down]) {
+  coast([left, top, across, down], draw = (ring) => rounded(ring, 12)) {
     const isNear = ([x, y]) => Math.abs(x - left - across / 2) < across / 2 + 300 && Math.abs(y - top - down / 2) < down / 2 + 300;
-    return this.rings.filter((ring) => ring.some(isNear)).map((ring) => rounded(ring, 12)).join('');
+    return this.rings.filter((ring) => ring.some(isNear)).map(draw).join('');
   }
 
   /** Loosely even spots that have only land, or only sea, within `margin`. */
@@ -87,6 +87,8 @@ class World {
 
   ground(box) {
     const shallows = [[96, '#17ade0'], [56, '#2cbde6'], [26, '#5ad3ec']];
+    // Left open, or a stroke wider than an island would have holes.
+    const strand = this.coast(box, (ring) => `M${[...ring, ring[0]].join(' ')}`);
     const regions = this.regions.map(({ ring, color }) => `<path d="${rounded(ring, 60)}" fill="${color}" stroke="${color}" stroke-opacity=".45" stroke-width="30"/>`);
     const rivers = this.rivers.map((line) => rounded(line, 60, false)).join('');
     const lakes = this.geography.lakes.map((outline) => rounded(places(outline), 60)).join('');
@@ -99,7 +101,7 @@ class World {
       <clipPath id="inland"><use href="#land"/></clipPath>
       <rect width="${width}" height="${height}" fill="url(#sea)"/>
       <g stroke-linejoin="round" stroke-linecap="round" fill="none">
-        ${shallows.map(([reach, color]) => `<use href="#land" stroke="${color}" stroke-width="${reach}"/>`).join('')}
+        ${shallows.map(([reach, color]) => `<path d="${strand}" stroke="${color}" stroke-width="${reach}"/>`).join('')}
         <use href="#land" y="6" fill="#1787b8" stroke="#1787b8" stroke-width="5"/>
         <g clip-path="url(#inland)">${regions.join('')}<path d="${rivers}" stroke="#4fcdf0" stroke-width="6"/><path d="${lakes}" fill="#4fcdf0"/></g>
         <use href="#land" stroke="url(#shore)" stroke-width="5"/>

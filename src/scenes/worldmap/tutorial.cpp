@@ -48,12 +48,22 @@ constexpr Animal kAnimals[] = {{"moose", {218, 271}, {154, 189}},   {"llama", {3
 }  // namespace
 
 Tutorial::Tutorial(WorldMap& map, Ref<Group> optionsMenu) : pMap(map), pOptionsMenu(std::move(optionsMenu)) {
+    showBearsHome();
     createTutorialAnimals();
     gWallet->hide();
     pOptionsMenu->isVisible = false;
     pMap.pBar.hideNavigationBar();
     returnToWorld();
     scheduleStep();
+}
+
+// The map is still transparent during the greeting, which would leave the bear in the dark.
+void Tutorial::showBearsHome() {
+    pHome = newGroup(pMap.pRoot);
+    newAutoSizedImage(pHome, fmt::format("{}tutorialanimals/home.jpg", kWorldMapFolder), kCanvas, screen().centre());
+    pHome->toBack();
+    pHome->alpha = 0;
+    pHome->animate({.alpha = 1, .time = 300ms});
 }
 
 void Tutorial::createTutorialAnimals() {
@@ -85,6 +95,7 @@ void Tutorial::tutorialNextStep() {
 
 void Tutorial::showAnimals() {
     pMap.pView->showMap();
+    after(kPause, [this] { discard(pHome); });
     pAnimals->isVisible = true;
     for (const auto& animal : pAnimals->children()) {
         animal->alpha = 0;

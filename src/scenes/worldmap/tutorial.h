@@ -12,6 +12,7 @@ public:
     Tutorial(WorldMap& map, Ref<Group> optionsMenu);
 
 private:
+    void showBearsHome();
     void createTutorialAnimals();
     void scheduleStep();
     void tutorialNextStep();
@@ -22,7 +23,7 @@ private:
     void finish();
 
     WorldMap& pMap;
-    Ref<Group> pOptionsMenu, pAnimals;
+    Ref<Group> pOptionsMenu, pHome, pAnimals;
     std::size_t pStep = 0;
 };
 

@@ -47,6 +47,7 @@ const ScreenEntry continents[] = {
     ScreenEntry(kMap + ".africa", zoomedTo("africa")),   ScreenEntry(kMap + ".europe", zoomedTo("europe")),
     ScreenEntry(kMap + ".asia", zoomedTo("asia")),       ScreenEntry(kMap + ".australia", zoomedTo("australia")),
     ScreenEntry(kMap + ".northam", zoomedTo("northam")), ScreenEntry(kMap + ".southam", zoomedTo("southam"))};
+const ScreenEntry greeting(kMap + ".greeting", tutorialAt("tutorial00.mp3", 0s));
 const ScreenEntry animals(kMap + ".tutorial", tutorialAt("tutorial20.mp3", 4s));
 const ScreenEntry warming(kMap + ".warming", tutorialAt("tutorial50.mp3", 1s));
 
@@ -56,8 +57,8 @@ const ScreenEntry celebration(kMap + ".celebration", [](Child& child) {
 });
 
 const ScreenEntry clean(kMap + ".clean", [](Child& child) {
-    for (const Continent& continent : waitForMapInput(child).pContinents) completeGamesOf(continent);
-    gCompletedContinents.reset();
+    gCompletedContinents.emplace();
+    for (const ContinentPlan& continent : kContinents) gCompletedContinents->emplace_back(continent.pId);
     reenter(child, 1s);
 });
 

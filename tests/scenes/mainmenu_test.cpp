@@ -1,0 +1,227 @@
+#include "scenes/mainmenu.h"
+
+#include <gmock/gmock.h>
+
+#include "core/apptest.h"
+#include "core/booksystem/bookmanager.h"
+#include "core/booksystem/libs/globalfunctions.h"
+#include "core/booksystem/soundmanager.h"
+#include "core/config.h"
+#include "core/libs/backbutton.h"
+#include "core/libs/wallet/wallet.h"
+#include "core/usersmanagement/continents.h"
+#include "core/usersmanagement/progressmanager.h"
+#include "core/usersmanagement/usersmanager.h"
+#include "engine/widgets/alert.h"
+
+namespace frostfin {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+const std::string kMap = "scenes.mainmenu";
+
+/// The shipped map, with lists of icons of the test's own: each icon opens the blank scene "game.<id>".
+class WorldMapTest : public AppTest {
+protected:
+    WorldMapTest() : AppTest({}, kTablet) {
+        for (const std::string part : {"", "resource/", "resource/worldmap/"}) {
+            fs::create_directories(resources() / part);
+            for (const auto& entry : fs::directory_iterator(fs::path(BUILT_RESOURCES) / part)) {
+                const fs::path name = entry.path().filename();
+                if (name != "resource" && name != "worldmap" && !name.string().ends_with("icons"))
+                    fs::create_symlink(fs::absolute(entry), resources() / part / name);
+            }
+        }
+        for (const ContinentPlan& continent : kContinents) listIcons(continent.pId, {"only"});
+        useBlankScenes({"game.only", "game.a", "game.b", "game.demo"});
+    }
+
+    fs::path resources() const { return folder.roots().resource; }
+
+    void listIcons(const std::string& continent, const std::vector<std::string>& ids) {
+        std::string icons;
+        for (const std::string& id : ids)
+            icons += fmt::format(R"(<icon id="{0}" book="{1}" scene="game.{0}" ready="{2}">)"
+                                 R"(<image width="130" height="130">asiaicon.png</image>)"
+                                 R"(<text><translation lang="en">{0}</translation></text></icon>)",
+                                 id, continent, id != "demo");
+        folder.write("resource/" + iconsFolderOf(continent) + "icons.xml", "<layer>" + icons + "</layer>");
+    }
+    void loseVoices() { fs::remove(resources() / "resource/worldmap/speech"); }
+
+    void openMap() {
+        start();
+        gConfig->pIsFirst = false;
+        enter(kMap);
+        run(1s);
+    }
+    void complete(const std::string& continent) {
+        gProgressManager->completeGame(gUsersManager->getCurrentUserId(), continent, "only");
+    }
+    Continent& zoomTo(const std::string& id) {
+        Continent& continent = *map().getWorldIconByName(id);
+        tap(continent.pIcon->localToContent({}));
+        run(1s);
+        return continent;
+    }
+    bool reachesChildsTurn(Millis limit) {
+        return runUntil([] { return map().takesInput(); }, limit);
+    }
+
+    static WorldMap& map() { return dynamic_cast<mainmenu&>(*scenes().current()).map(); }
+    static bool isPolluted(const std::string& id) { return map().pPollution.pLayers.at(id)->isShown(); }
+    static std::string playingOn(int channel) {
+        return audio().isActive(channel) ? fs::path(fileOf(audio().soundOn(channel))).stem().string() : "";
+    }
+    static std::string music() { return playingOn(Jukebox::kFirstChannel) + playingOn(Jukebox::kSecondChannel); }
+};
+
+TEST_F(WorldMapTest, TheOnlyIconOfAListStartsItsGameAndTheMapReopensThere) {
+    openMap();
+    EXPECT_EQ(music(), "menu");
+    const Continent& europe = zoomTo("europe");
+    ASSERT_EQ(europe.pGameIcons.size(), 1u);
+    tap(europe.pGameIcons[0]->localToContent({}));
+    run(2s);
+    EXPECT_EQ(scenes().currentName(), "game.only");
+    EXPECT_EQ(gBookManager->pId, "europe");
+    EXPECT_EQ(music(), "");
+    EXPECT_TRUE(gBackButton->pDisplayGroup->isVisible);
+    EXPECT_FALSE(scenes().find(kMap));
+
+    playMainMusic("arcadetheme");
+    ASSERT_TRUE(audio().isPlaying(soundmanager::pMusicChannel));
+    enter(kMap);
+    run(1s);
+    EXPECT_FALSE(audio().isActive(soundmanager::pMusicChannel));
+    EXPECT_FALSE(gBackButton->pDisplayGroup->isVisible);
+    EXPECT_EQ(music(), "europe");
+    EXPECT_EQ(map().pView->xScale, 1.5);
+    EXPECT_FALSE(map().getWorldIconByName("europe")->pIcon->isShown());
+}
+
+TEST_F(WorldMapTest, OnlyTheLastReleasedIconStartsAndOneThatIsNotReadyStartsNothing) {
+    listIcons("africa", {"a", "b", "demo"});
+    openMap();
+    const auto icons = zoomTo("africa").pGameIcons;
+    tap(icons[0]->localToContent({}));
+    tap(icons[2]->localToContent({}));
+    run(2s);
+    EXPECT_EQ(scenes().currentName(), kMap);
+    const auto alert = stage()->children().back().as<Alert>();
+    ASSERT_TRUE(alert);
+    alert->removeSelf();
+
+    tap(icons[0]->localToContent({}));
+    drag(icons[1]->localToContent({}), {100, 400}, 100ms);
+    run(2s);
+    EXPECT_EQ(scenes().currentName(), "game.b");
+    EXPECT_EQ(scenes().previousName(), kMap);
+}
+
+TEST_F(WorldMapTest, DraggingKeepsTheScreenCoveredAndOpensAContinentOnlyWhenZoomedIn) {
+    openMap();
+    drag({500, 600}, {1200, 100});
+    EXPECT_NEAR(map().pView->contentBounds().left, 0, 0.01);
+    EXPECT_NEAR(map().pView->contentBounds().bottom, 800, 0.01);
+    EXPECT_FALSE(gLastZoomMapIcon);
+
+    const Continent& africa = zoomTo("africa");
+    drag({400, 600}, {900, 500}, 1s);
+    run(1s);
+    EXPECT_FALSE(africa.isActive());
+    EXPECT_EQ(gLastZoomMapIcon, "southam");
+    EXPECT_EQ(music(), "southam");
+
+    tap(scenelayer::findLiveItem("magnifier")->pDisplayGroup->localToContent({}));
+    run(2s);
+    EXPECT_FALSE(gLastZoomMapIcon);
+    EXPECT_FALSE(map().getWorldIconByName("southam")->isActive());
+    EXPECT_EQ(music(), "menu");
+}
+
+TEST_F(WorldMapTest, TheMusicAskedForWhileTheOptionIsOffPlaysWhenItIsSwitchedOn) {
+    openMap();
+    const auto pressSwitch = [this] {
+        tap({1220, 60});
+        run(1s);
+        tap({1220, 280});
+        run(2s);
+    };
+    pressSwitch();
+    zoomTo("asia");
+    EXPECT_EQ(music(), "");
+    pressSwitch();
+    EXPECT_EQ(music(), "asia");
+}
+
+TEST_F(WorldMapTest, TheTutorialSpeaksEveryLineToItsEndWhateverElseEndsMeanwhile) {
+    start();
+    std::vector<std::string> heard;
+    owner.listen(gSoundManager->soundManager, [&](const SoundManagerEvent& end) {
+        if (end.channel == soundmanager::pVoiceOffChannel && end.completed)
+            heard.push_back(fs::path(fileOf(end.handler)).stem().string().substr(std::strlen("tutorial")));
+    });
+    enter(kMap);
+    gSoundManager->preload("blip", "resource/common/sound/tap.mp3", Directory::resource);
+    owner.every(1s, [] { gSoundManager->playMusic("blip", 0); });
+    run(2s);
+    EXPECT_FALSE(map().pView->isShown());
+    EXPECT_FALSE(gWallet->pScoreBar->isVisible);
+
+    ASSERT_TRUE(reachesChildsTurn(75s));
+    EXPECT_THAT(heard, ElementsAre("00", "20", "30", "31", "32", "50", "60", "61", "62", "63", "80"));
+    EXPECT_TRUE(gWallet->pScoreBar->isVisible);
+    EXPECT_NEAR(map().pPollution.pTint->alpha, 0.4, 1e-9);
+    for (const ContinentPlan& continent : kContinents) EXPECT_TRUE(isPolluted(continent.pId)) << continent.pId;
+
+    enter(kMap);
+    EXPECT_TRUE(map().takesInput());
+}
+
+TEST_F(WorldMapTest, TheStoriesEndWithoutTheirVoices) {
+    loseVoices();
+    start();
+    enter(kMap);
+    EXPECT_TRUE(reachesChildsTurn(15s));
+    EXPECT_EQ(map().pView->alpha, 1);
+
+    for (const ContinentPlan& continent : kContinents) {
+        complete(continent.pId);
+        enter(kMap);
+        EXPECT_TRUE(reachesChildsTurn(3s));
+    }
+    EXPECT_EQ(gUsersManager->getCurrentUserCards().size(), kContinents.size() + 1);
+    for (const Fault& fault : faults.take()) EXPECT_EQ(fault.kind, Fault::Kind::missingFile) << fault.message;
+}
+
+TEST_F(WorldMapTest, EachClearedContinentCoolsTheWorldAndTheSixthEndsTheStory) {
+    openMap();
+    int polluted = 6;
+    for (const auto& [continent, card] : kContinentCards) {
+        SCOPED_TRACE(continent);
+        complete(continent);
+        gLastZoomMapIcon = continent;
+        enter(kMap);
+        EXPECT_TRUE(isPolluted(continent));
+        EXPECT_FALSE(map().takesInput());
+        ASSERT_TRUE(reachesChildsTurn(40s));
+        run(1s);
+
+        --polluted;
+        EXPECT_FALSE(isPolluted(continent));
+        EXPECT_TRUE(gUsersManager->userHasCard(card));
+        EXPECT_NEAR(map().pPollution.pTint->alpha, polluted / 15.0, 1e-9);
+        EXPECT_NEAR(map().pThermometer.pBar->yScale, polluted / 12.0 + 0.5, 1e-9);
+        EXPECT_EQ(gUsersManager->userHasCard(kFinalCard), polluted == 0);
+        EXPECT_EQ(timesPlayed("endmessage"), polluted == 0);
+        EXPECT_EQ(music(), polluted == 0 ? "" : "menu");
+    }
+    enter(kMap);
+    EXPECT_TRUE(map().takesInput());
+}
+
+}  // namespace
+}  // namespace frostfin
