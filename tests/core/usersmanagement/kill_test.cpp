@@ -30,7 +30,8 @@ int storedLevel() {
 
 [[noreturn]] void playAndSaveForEver(Child& child, Stored& stored) {
     try {
-        for (stored.isPlaying = true;; child.step()) {
+        for (;; stored.isPlaying = true) {
+            child.step();
             gWallet->addCoins(1, {640, 400});
             stored.coins = gUsersManager->getCurrentUserCoins();
             gProgressManager->completeGame(gUsersManager->getCurrentUserId(), "northam", "airhockey",
@@ -63,14 +64,17 @@ TEST(Saves, SurviveTheAppBeingKilledAtAnyMoment) {
         const pid_t app = fork();
         ASSERT_GE(app, 0);
         if (app == 0) playAndSaveForEver(child, stored);
-        while (!stored.isPlaying) std::this_thread::yield();
+        while (!stored.isPlaying) {
+            ASSERT_EQ(waitpid(app, nullptr, WNOHANG), 0) << "the app ended by itself";
+            std::this_thread::sleep_for(1ms);
+        }
         std::this_thread::sleep_for(Millis(random.real(0, 30)));
         kill(app, SIGKILL);
         int status = 0;
         waitpid(app, &status, 0);
         EXPECT_TRUE(WIFSIGNALED(status));
     }
-    EXPECT_GT(stored.level, 0);
+    EXPECT_GT(stored.level, kKills);
     munmap(memory, sizeof(Stored));
     setLogSink(sink);
 }
