@@ -90,9 +90,9 @@ TEST_F(OpeningTest, ANewLanguageRebuildsTheScreenThatAskedEvenAfterADoubleTap) {
     run(1s);
     tap(kRussian);
     EXPECT_TRUE(reaches(kMap));
+    EXPECT_EQ(gConfig->getVoiceLanguage(), "ru");
     start();
     EXPECT_EQ(gConfig->getLanguage(), "ru");
-    EXPECT_EQ(gConfig->getVoiceLanguage(), "ru");
 }
 
 TEST_F(OpeningTest, TheSameLanguageOrTheBackdropOnlyClosesTheChooser) {

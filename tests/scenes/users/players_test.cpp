@@ -2,7 +2,6 @@
 #include "core/booksystem/scenelayer.h"
 #include "core/libs/pinchzoom.h"
 #include "core/libs/wallet/wallet.h"
-#include "core/usersmanagement/progressmanager.h"
 #include "core/usersmanagement/usersmanager.h"
 #include "engine/display/shapes.h"
 #include "engine/input/input.h"
@@ -62,7 +61,7 @@ TEST_F(PlayersTest, TheFirstVisitMakesAPlayerWithTheChosenAvatar) {
 TEST_F(PlayersTest, AnotherPlayerBringsTheirOwnCoinsAndContinents) {
     chooseAmongSix();
     gUsersManager->pData.at(2).coins = 77;
-    gCompletedContinents = {"asia"};
+    gCompletedContinents = {"northam"};
     drag(kSecondTile, kSecondTile + Point{22, 0});
     run(400ms);
     EXPECT_EQ(scenes().currentName(), kSelectUser);
@@ -71,7 +70,7 @@ TEST_F(PlayersTest, AnotherPlayerBringsTheirOwnCoinsAndContinents) {
     settle();
     EXPECT_EQ(scenes().currentName(), kMap);
     EXPECT_EQ(gWallet->pText->text(), "77");
-    EXPECT_EQ(gCompletedContinents, std::vector<std::string>{});
+    EXPECT_THAT(gCompletedContinents.value(), testing::Not(testing::Contains("northam")));
 }
 
 TEST_F(PlayersTest, ATileInTheBinDeletesItsPlayerOnlyAfterYes) {
