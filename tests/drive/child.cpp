@@ -70,7 +70,8 @@ void Child::tapBackButton() {
 }
 
 void Child::waitFor(const std::function<bool()>& condition, const std::string& what, Millis limit) {
-    if (!runUntil(condition, limit)) throw Failure("waited in vain for " + what);
+    if (!runUntil(condition, limit))
+        throw Failure(fmt::format("waited in vain for {}, on {}", what, scenes().currentName().value_or("no scene")));
 }
 
 void Child::waitForScene(const std::string& name, Millis limit) {

@@ -1,9 +1,9 @@
 // The screens before the world map, the language chooser, and the screens for parents and players.
+#include "core/booksystem/scenelayer.h"
 #include "core/libs/navigationbuttons/chooselanguage.h"
 #include "core/libs/scenechange.h"
 #include "core/usersmanagement/usersmanager.h"
 #include "drive/catalogue.h"
-#include "scenes/parentalgate.h"
 #include "scenes/users/players.h"
 
 namespace frostfin {
@@ -23,9 +23,10 @@ void showChooser(Child& child) {
 
 void showGate(Child& child) {
     enter(child, kTitle);
-    auto& gate = appState<std::unique_ptr<parentalgate>>();
-    gate = parentalgate::makeIn(scenelayer::live().front()->getDisplayGroup());
-    gate->show([] {});
+    // This edition hides the link that leads to the gate.
+    scenelayer::findLiveItem("privacypolicy")->pDisplayGroup->isVisible = true;
+    child.tapItem("privacypolicy");
+    child.run(400ms);
 }
 
 void showPlayers(Child& child) {
@@ -39,7 +40,7 @@ const ScreenEntry gate("scenes.parentalgate", showGate), parents("scenes.parents
 const ScreenEntry players(kSelectUser, showPlayers), photo(kTakeAvatarPicture);
 const ScreenEntry newPlayer(kCreateUser, [](Child& child) {
     enter(child, kSelectUser);
-    child.waitForOverlay(kCreateUser);
+    scenes().showOverlay(kCreateUser);
 });
 
 }  // namespace
