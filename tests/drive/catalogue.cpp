@@ -94,9 +94,14 @@ std::vector<Place> choose(std::vector<Place> places, const std::vector<std::stri
 void goToMap(Child& child) {
     const std::string map = "scenes.mainmenu";
     gConfig->pIsFirst = false;
-    child.waitFor([] { return !scenes().isChanging(); }, "the scene change to end");
-    if (scenes().currentName() != map || scenes().overlay()) gotoSceneWithHistory(map);
-    child.waitForScene(map);
+    // A game that was already on its way may overtake the first try.
+    const auto arrive = [&] {
+        if (scenes().isChanging()) return false;
+        if (scenes().currentName() == map && !scenes().overlay()) return true;
+        gotoSceneWithHistory(map);
+        return false;
+    };
+    child.waitFor(arrive, map);
 }
 
 WorldMap& waitForMapInput(Child& child) {

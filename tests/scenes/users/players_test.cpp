@@ -1,3 +1,4 @@
+#include "scenes/users/players.h"
 #include "core/apptest.h"
 #include "core/booksystem/scenelayer.h"
 #include "core/libs/pinchzoom.h"
@@ -5,7 +6,6 @@
 #include "core/usersmanagement/usersmanager.h"
 #include "engine/display/shapes.h"
 #include "engine/input/input.h"
-#include "scenes/users/players.h"
 #include "support/fulldisk.h"
 
 namespace frostfin {
