@@ -10,9 +10,12 @@ constexpr double kMostTexelsAPixel = 1.6;        // beyond it, plain filtering s
 constexpr double kLeastSolidArea = 128 * 128;    // below it, drawing without blending is not worth a batch
 constexpr std::size_t kMostStrokePoints = 4096;  // in one mesh
 constexpr std::size_t kMostMasks = 7;            // every GPU has eight texture units
+// The mipmaps of large pictures, such as the world map's tiles, cost much time and memory, so they come later.
+constexpr double kLargeSide = 500, kMostTexelsOfLarge = 2.4;
 
 Sampling samplingOf(const std::shared_ptr<Texture>& texture, double texels, double pixels) {
-    return {texture, texels > pixels * kMostTexelsAPixel};
+    const bool isLarge = std::max(texture->size().width, texture->size().height) > kLargeSide;
+    return {texture, texels > pixels * (isLarge ? kMostTexelsOfLarge : kMostTexelsAPixel)};
 }
 
 double shorterAxis(const Transform& transform) {
