@@ -6,6 +6,7 @@ export const builders = [
   'books',
   'cards',
   'data',
+  'dictionary',
   'fonts',
   'generators',
   'layouts',
@@ -15,6 +16,7 @@ export const builders = [
   'sounds',
   'strings',
   'voices',
+  'wordvoices',
 ];
 
 export const loadBuilder = (name) => import(`./${name}.js`);

@@ -1,4 +1,4 @@
-// cards.yaml makes the card catalogue cards.xml, and each card's voice: its animal's name and fact.
+// cards.yaml makes the card catalogue cards.xml, and speaks each card's fact. Its name is a word of the dictionary.
 import { ContentError, languages, translated } from './lib/content.js';
 import { element } from './lib/template.js';
 import { translations, writeXml } from './lib/xml.js';
@@ -13,8 +13,8 @@ export const plan = (sources, content) =>
     .flatMap((source) => [
       { source },
       ...Object.entries(content.yaml(source).cards).flatMap(([name, card]) => {
-        const texts = inEachLanguage(card, (animal, fact) => `${animal}. ${fact}`);
-        return voiceJobs({ source, folder: 'books/common/speech', name, texts });
+        const texts = inEachLanguage(card, (_, fact) => fact);
+        return voiceJobs({ source, folder: 'books/common/speech', name: `${name}_fact`, texts });
       }),
     ]);
 
