@@ -3,6 +3,7 @@ const badges = {
   arctic: 'snowflake',
   bamboo: 'tanabata-tree',
   beach: 'spiral-shell',
+  canopy: 'palm-tree',
   farm: 'sheaf-of-rice',
   forest: 'evergreen-tree',
   gumtrees: 'herb',
@@ -18,9 +19,10 @@ const badges = {
   savanna: 'sun',
   sea: 'water-wave',
   waterhole: 'droplet',
+  waves: 'water-wave',
   woods: 'deciduous-tree',
 };
-const underWater = ['sea', 'icysea'];
+const withoutShadow = ['canopy', 'icysea', 'sea', 'waves'];
 
 const background = (habitat) => `<svg width="1332" height="960"><part name="./_habitat" of="${habitat}"/></svg>`;
 
@@ -28,7 +30,7 @@ const background = (habitat) => `<svg width="1332" height="960"><part name="./_h
 const view = (habitat) => `
   <svg width="357" height="292">
     <g transform="translate(-16 2) scale(.31)"><part name="./_habitat" of="${habitat}" foreground="false"/></g>
-    <ellipse if="{{${!underWater.includes(habitat)}}}" cx="178" cy="276" rx="92" ry="10" fill="{{ink}}" opacity=".16"/>
+    <ellipse if="{{${!withoutShadow.includes(habitat)}}}" cx="178" cy="276" rx="92" ry="10" fill="{{ink}}" opacity=".16"/>
     <path d="M0 0H357V292H0ZM0 38V272q0 20 20 20H337q20 0 20-20V38q0-20-20-20H20Q0 18 0 38Z" fill="{{cream}}" fill-rule="evenodd"/>
   </svg>`;
 
