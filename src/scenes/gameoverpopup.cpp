@@ -49,7 +49,7 @@ private:
         const Ref<Group> line = newGroup(pPanel);
         line->anchorChildren = true;
         line->y = 200;
-        newTitle(line, _->t("Score: ") + std::to_string(score), {}, 72)->anchorX = 1;
+        newTitle(line, fmt::format("{}: {}", _->t("Score"), score), {}, 72)->anchorX = 1;
         newAutoSizedImage(line, kFolder + "gem.png", Size{99, 85}, {20, 0})->anchorX = 0;
         tween(line, {.scale = 0.95, .easing = easing::continuousLoop, .iterations = kForever});
     }
