@@ -1,0 +1,340 @@
+#include "core/booksystem/sceneitems/games/arcade/angrybirds.h"
+
+#include "core/booksystem/bookmanager.h"
+#include "core/booksystem/libs/globalfunctions.h"
+#include "core/booksystem/libs/localize.h"
+#include "core/booksystem/sceneitems/games/arcade/angrybirdschooselevel.h"
+#include "core/booksystem/sceneitems/games/common/effects.h"
+#include "core/libs/instructions/drag.h"
+#include "core/libs/pressandspring.h"
+#include "core/libs/spineobject.h"
+#include "core/libs/wallet/wallet.h"
+#include "core/usersmanagement/progressmanager.h"
+#include "core/usersmanagement/usersmanager.h"
+#include "engine/base/random.h"
+#include "engine/display/shapes.h"
+#include "engine/input/input.h"
+#include "engine/particles/emitter.h"
+
+namespace frostfin::arcade {
+namespace {
+
+const ItemRegistration<angrybirds> registration("arcade.angrybirds");
+
+constexpr Point kGravity{0, 15};
+constexpr double kLeftmostPull = 66, kLowestPull = 773;
+constexpr double kTurnPerPull = -0.2, kImpulsePerPull = 2, kAudiblePull = 150;
+constexpr Point kHintFrom{6, 0}, kHintTo{-164, 50};
+
+// Counted from the level's target position.
+constexpr double kCameraLimit = 300, kMissLine = 666, kRightEdge = kCameraLimit + kCanvasCentre.x;
+
+constexpr double kImpactForce = 10, kCrashForce = 20, kKnockOutForce = 30;
+constexpr Rect kEnemyBox = Rect::around({5, -5}, {90, 70});
+constexpr double kChestScale = 0.3, kCardScale = 0.2, kCardLift = 30;
+constexpr int kChestCoins = 20, kChestPoints = 10, kDeathAudios = 9;
+
+constexpr Millis kChooserDelay = 100ms, kPreviewTime = 2000ms, kHintDelay = 2000ms;
+constexpr Millis kFlightTime = 4000ms, kSettleTime = 1000ms, kReloadTime = 1500ms;
+constexpr Millis kKnockOutDelay = 300ms, kOpenChestTime = 1000ms, kCardTime = 3000ms, kEndingDelay = 3500ms;
+
+Rect blockBox(const XmlNode& element, const DisplayObject& picture) {
+    const double halfWidth = element.number("halfwidth").value_or(picture.width() / 2 - 2);
+    const double halfHeight = element.number("halfheight").value_or(picture.height() / 2 - 1);
+    return Rect::around({element.number("boxx").value_or(0), element.number("boxy").value_or(0)},
+                        {2 * halfWidth, 2 * halfHeight});
+}
+
+}  // namespace
+
+Ref<Group> angrybirds::build(const ItemSource& source) {
+    beforeBuild(source);
+    physics().start();
+    physics().setGravity(kGravity);
+    pMaxLevel = gProgressManager->getGameLevel();
+
+    // Behind the scenery, so that the snowball gets the touches on the pictures in front of it.
+    newHitArea(pDisplayGroup, Rect::at({}, kCanvas))->onTouch([this](const Touch& touch) {
+        if (pState == State::shooting) pScenery->onDragScenario(touch);
+        return true;
+    });
+    pScenery = make<SlingshotScenery>(pDisplayGroup, pItemXML.required("scenario"), pResourcePath);
+    pConstruction = newGroup(pScenery->pBulletGroup);
+    buildSlingshot(pItemXML.required("bullet"), pItemXML.required("rubbers"));
+    if (const auto element = pItemXML.child("restartbutton")) buildRestartButton(*element);
+    pInstructions = make<instructions::drag>(pDisplayGroup, instructions::DragPath{pRest + kHintFrom, pRest + kHintTo});
+    return pDisplayGroup;
+}
+
+void angrybirds::buildSlingshot(const XmlNode& bullet, const XmlNode& rubbers) {
+    pBackRubber = newRubber(rubbers, "back");
+    pBullet = newPicture(bullet);
+    pScenery->pBulletGroup->insert(pBullet);
+    pFrontRubber = newRubber(rubbers, "front");
+    pRest = pBullet->position();
+
+    BodyOptions body = materialOf(bullet);
+    body.type = BodyType::fixed;
+    body.shape = CircleShape{bullet.number("radius").value_or(0.5)};
+    pBulletBody = physics().addBody(pBullet, body);
+    pBulletBody->onImpact([this](const Impact& impact) { onBulletCollision(impact); });
+    pBullet->onTouch([this](const Touch& touch) { return onTouchBullet(touch); });
+}
+
+// One unit long, so that its x scale is its length.
+Ref<DisplayObject> angrybirds::newRubber(const XmlNode& rubbers, const std::string& side) {
+    const Point anchor{rubbers.requiredNumber(side + "x"), rubbers.requiredNumber(side + "y")};
+    const auto rubber = newRect(pScenery->pBulletGroup, Rect::around(anchor, {1, rubbers.number("width").value_or(2)}),
+                                hex2rgb(rubbers.attribute("color").value_or("#000000")));
+    rubber->anchorX = 0;
+    return rubber;
+}
+
+void angrybirds::buildRestartButton(const XmlNode& element) {
+    pRestartButton = newImageFromXML(element, kCommonResources, pDisplayGroup);
+    pRestartButton->onTap([this](const Tap&) {
+        restartLevel();
+        return true;
+    });
+}
+
+void angrybirds::customStartGame() {
+    if (std::ssize(pXMLPuzzles) < kLevels) throw XmlError(fmt::format("the slingshot needs {} puzzles", kLevels));
+    clearLevel();
+    pScenery->moveScenario(pRest.x);
+    listen(physics().impacts, [this](const Impact& impact) { onGlobalCollision(impact); });
+    everyFrame([this] { step(); });
+    after(kChooserDelay, [this] { chooseLevel(); });
+}
+
+void angrybirds::restartLevel() {
+    popIn(pRestartButton, 0.7, 500ms);
+    playTapSound();
+    pState = State::gameFinished;
+    pTimer.cancel();
+    chooseLevel();
+}
+
+// The first start comes while the page is still fading in, when no overlay can open.
+void angrybirds::chooseLevel() {
+    if (scenes().isChanging())
+        after(kFrameTime, [this] { chooseLevel(); });
+    else
+        angrybirdschooselevel::open(*this);
+}
+
+void angrybirds::clearLevel() {
+    pScore = 0;
+    pConstruction->removeChildren();
+    pEnemiesItems.clear();
+    pItemSounds.clear();
+    resetBullet();
+}
+
+void angrybirds::startLevel(int level) {
+    const XmlNode& puzzle = pXMLPuzzles.at(level - 1);
+    clearLevel();
+    pLevel = level;
+    pTargetPosition = puzzle.number("left").value_or(500);
+    for (const XmlNode& element : puzzle.children("item")) addItem(element);
+
+    pScenery->pFarthestOffset = pTargetPosition + kCameraLimit;
+    pScenery->moveScenario(pScenery->pFarthestOffset);
+    pTimer = after(kPreviewTime, [this] {
+        pState = State::shooting;
+        if (pInstructions) pInstructions->startAnimation(kHintDelay);
+    });
+}
+
+bool angrybirds::holdsCard(int level) {
+    return level == kCardLevel && !gUsersManager->userHasCard(kCard);
+}
+
+void angrybirds::addItem(const XmlNode& element) {
+    BodyOptions body = materialOf(element);
+    Ref<DisplayObject> item;
+    if (element.flag("enemy")) {
+        item = pEnemiesItems.emplace_back(pEnemiesItems.empty() && holdsCard(*pLevel) ? newCard() : newChest());
+        body.shape = BoxShape{kEnemyBox};
+    } else {
+        item = newPicture(element);
+        pConstruction->insertAt(0, item);
+        body.shape = BoxShape{blockBox(element, *item)};
+    }
+    item->setPosition(element.position() + Point{pTargetPosition, 0});
+    item->rotation = element.number("rotation").value_or(0);
+    physics().addBody(item, body);
+    if (const auto sound = element.attribute("audio")) pItemSounds.push_back({item, *sound});
+}
+
+Ref<Group> angrybirds::newChest() {
+    const Ref<Group> chest = newGroup(pConstruction);
+    const auto skeleton = newSpineObject(chest, {.skeletonFile = "resource/popups/endgame/animatedchest.json"});
+    skeleton->setScale(kChestScale);
+    skeleton->addAnimation(0, "beforetapidle", false);
+    newEmitter(chest, "resource/particles/cheststars.json")->setScale(kChestScale);
+    return chest;
+}
+
+Ref<Group> angrybirds::newCard() {
+    const auto card = make<RewardCard>(pConstruction, pGameRewardId.value_or(kCard), kCardScale);
+    card->pBack->y = card->pFront->y = -kCardLift;
+    return card;
+}
+
+void angrybirds::resetBullet() {
+    pBulletBody->setType(BodyType::fixed);
+    updateBullet({});
+    updateRubbers();
+}
+
+bool angrybirds::onTouchBullet(const Touch& touch) {
+    if (pState != State::shooting) return true;
+    if (touch.began()) {
+        input().setFocus(pBullet, touch);
+        destroyInstructions();
+    } else if (touch.focused) {
+        const Point pull = pDisplayGroup->contentToLocal(touch.position) - pRest;
+        touch.moved() ? updateBullet(pull) : launch(pull);
+    }
+    return true;
+}
+
+void angrybirds::updateBullet(Point pull) {
+    pBullet->setPosition({std::max(pRest.x + pull.x, kLeftmostPull), std::min(pRest.y + pull.y, kLowestPull)});
+    pBullet->rotation = kTurnPerPull * pull.length();
+}
+
+void angrybirds::launch(Point pull) {
+    pState = State::shoot;
+    pBulletBody->setType(BodyType::dynamic);
+    pBulletBody->applyImpulse(-pull * kImpulsePerPull);
+    if (std::abs(pull.x) + std::abs(pull.y) > kAudiblePull) playSound("shoot");
+    restartIn(kFlightTime);
+}
+
+// While the bands hold the snowball they wrap round its far side.
+void angrybirds::updateRubbers() {
+    const Point ball = pBullet->position();
+    const Point farSide = ball + (ball - pBackRubber->position()).normalized() * (pBullet->width() / 2);
+    const Point end = pState == State::shooting || ball.x < pRest.x ? farSide : pRest;
+    for (const auto& rubber : {pBackRubber, pFrontRubber}) {
+        rubber->xScale = distance(rubber->position(), end);
+        rubber->rotation = angleBetween(rubber->position(), end);
+    }
+}
+
+void angrybirds::step() {
+    updateRubbers();
+    switch (pState) {
+        case State::shooting: pScenery->drift(); break;
+        case State::shoot:
+            pScenery->moveScenario(pBullet->x);
+            if (pBullet->x <= pTargetPosition + kMissLine) break;
+            pState = State::restarting;
+            restartIn(kSettleTime);
+            break;
+        case State::crashing:
+            pScenery->moveForwardTo(pBullet->x);
+            checkEnemyOutOfBounds();
+            break;
+        case State::mustPause:
+            pState = State::paused;
+            pTimer = after(kReloadTime, [this] {
+                pState = State::shooting;
+                resetBullet();
+            });
+            break;
+        default: break;
+    }
+}
+
+void angrybirds::restartIn(Millis time) {
+    pTimer.cancel();
+    pTimer = after(time, [this] { pState = State::mustPause; });
+}
+
+void angrybirds::onBulletCollision(const Impact& impact) {
+    if (pState != State::shoot || impact.force <= kImpactForce) return;
+    if (physics().bodyOf(impact.other)->type() != BodyType::dynamic) return;
+    pState = State::crashing;
+    playSound("snowballimpact");
+}
+
+void angrybirds::onGlobalCollision(const Impact& impact) {
+    if (pState != State::crashing || impact.force <= kCrashForce) return;
+    restartIn(kSettleTime);
+    if (impact.force <= kKnockOutForce) return;
+
+    for (const auto& item : {impact.other, impact.self}) {
+        const auto enemy = std::ranges::find(pEnemiesItems, item.as<Group>());
+        if (enemy == pEnemiesItems.end()) continue;
+        playSound(fmt::format("death{}", rng().between(1, kDeathAudios)));
+        knockOut(*enemy);
+    }
+    playItemSound(impact.self);
+    playItemSound(impact.other);
+}
+
+// An item lets its sound end before it makes another.
+void angrybirds::playItemSound(const Ref<DisplayObject>& item) {
+    const auto sound = std::ranges::find(pItemSounds, item, &ItemSound::item);
+    if (sound == pItemSounds.end()) return;
+    const bool isSounding = audio().isActive(sound->channel) && audio().soundOn(sound->channel) == pSoundHandlers[sound->id];
+    if (!isSounding) sound->channel = playSound(sound->id);
+}
+
+// The edge is where it would be with the camera at its limit: a target that is merely not yet in view stays.
+void angrybirds::checkEnemyOutOfBounds() {
+    const auto enemy =
+        std::ranges::find_if(pEnemiesItems, [this](const auto& item) { return item->x > pTargetPosition + kRightEdge; });
+    if (enemy != pEnemiesItems.end()) knockOut(*enemy);
+}
+
+void angrybirds::knockOut(Ref<Group> enemy) {
+    std::erase(pEnemiesItems, enemy);
+    after(kKnockOutDelay, [this, enemy] { destroyEnemy(enemy); });
+    checkGameEnd();
+}
+
+void angrybirds::destroyEnemy(const Ref<Group>& enemy) {
+    if (enemy->isRemoved()) return;
+    const auto card = enemy.as<RewardCard>();
+    card ? takeCard(card) : openChest(enemy);
+    playSound("gameok");
+}
+
+void angrybirds::openChest(const Ref<Group>& chest) {
+    chest->children().front().as<Skeleton>()->setAnimation(0, "openchest", false);
+    playSound("enemyexplosion");
+    gWallet->addCoins(kChestCoins, chest->localToContent({}), {.oneIconPerCoin = true, .scale = 0.5});
+    pScore += kChestPoints;
+    after(kOpenChestTime, [chest] { chest->removeSelf(); });
+}
+
+// The card leaves the world, so that it stays in the middle of the screen wherever the camera goes.
+void angrybirds::takeCard(const Ref<RewardCard>& card) {
+    card->take(kCard, gProgressManager->getGameLevel());
+    playSound("takecard");
+    physics().bodyOf(card)->removeSelf();
+    card->setPosition(pDisplayGroup->contentToLocal(card->localToContent({})));
+    card->rotation = 0;
+    pDisplayGroup->insert(card);
+    card->reveal(
+        {.point = kCanvasCentre, .scale = 3, .burst = false, .easing = easing::outQuad, .shrinkAfter = kCardTime});
+    after(kCardTime, [card] { card->removeSelf(); });
+}
+
+void angrybirds::checkGameEnd() {
+    if (!pEnemiesItems.empty()) return dispatch(Event("gameOK"));
+    pState = State::gameFinished;
+    if (*pLevel > pMaxLevel) {
+        pMaxLevel = *pLevel;
+        gProgressManager->completeGame(gUsersManager->getCurrentUserId(), gBookManager->pId,
+                                       gBookManager->getCurrentSceneName(), pMaxLevel, pMaxLevel >= kCardLevel);
+    }
+    pTimer.cancel();
+    pTimer = after(kEndingDelay, [this] { showGameOver(pScore, kCard, _->t("Well Done!")); });
+}
+
+}  // namespace frostfin::arcade

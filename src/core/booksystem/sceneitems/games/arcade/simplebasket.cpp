@@ -1,0 +1,158 @@
+#include "core/booksystem/sceneitems/games/arcade/simplebasket.h"
+
+#include "core/booksystem/libs/globalfunctions.h"
+#include "core/libs/canvas.h"
+#include "core/libs/instructions/drag.h"
+#include "engine/base/random.h"
+#include "engine/display/shapes.h"
+#include "engine/input/input.h"
+
+namespace frostfin::arcade {
+namespace {
+
+const ItemRegistration<simplebasket> registration("arcade.simplebasket");
+
+constexpr Point kGravity{0, 35};
+constexpr Point kHintPull{-150, 120};
+constexpr double kSpeedPerPull = 6, kSpin = 3000;
+constexpr double kAudibleBounce = 50;
+
+constexpr double kFirstArrow = 85, kArrowPitch = 35, kTintPerArrow = 0.2;
+
+constexpr Millis kGlideTime = 1000ms, kThrowTime = 6000ms;
+
+}  // namespace
+
+Ref<Group> simplebasket::build(const ItemSource& source) {
+    beforeBuild(source);
+    physics().start();
+    physics().setGravity(kGravity);
+    pArrowXML = pItemXML.required("arrow");
+    buildFloor();
+    buildBall(pItemXML.required("ball"));
+    buildBasket(pItemXML.required("basket"));
+    pInstructions = make<instructions::drag>(pGameGroup, instructions::DragPath{pHome, pHome + kHintPull});
+    return pDisplayGroup;
+}
+
+void simplebasket::buildFloor() {
+    const auto floor = newRect(pGameGroup, Rect::at({-100, visibleCanvas().bottom}, {1433, 20}), kTransparent);
+    physics().addBody(floor, {.type = BodyType::fixed})->onImpact([this](const Impact& impact) {
+        if (!pGameFinished && impact.force > kAudibleBounce) playSound("basketbounce");
+    });
+}
+
+void simplebasket::buildBall(const XmlNode& element) {
+    pBall = newPicture(element);
+    pHome = pBall->position();
+    pBallBody = physics().addBody(pBall, {.shape = CircleShape{pBall->width() / 2},
+                                          .density = 1,
+                                          .friction = 1,
+                                          .bounce = 0.5,
+                                          .isSleepingAllowed = false});
+    pBallBody->setActive(false);
+    pBall->onTouch([this](const Touch& touch) { return onTouchBall(touch); });
+}
+
+// The ball passes between the basket's back and its front.
+void simplebasket::buildBasket(const XmlNode& element) {
+    pUpperPosition = element.requiredInteger("upperposition");
+    pDownPosition = element.requiredInteger("downposition");
+    pBasket = newGroup(pGameGroup);
+    pBasket->setPosition(element.position());
+    pBasket->insert(newPicture(element.required("back")));
+    for (const XmlNode& piece : element.children("physics", "item")) buildBasketPiece(piece);
+    pBall->toFront();
+    if (const auto front = element.child("front")) attachToBasket(newPicture(*front), *front);
+}
+
+void simplebasket::buildBasketPiece(const XmlNode& element) {
+    const Size size{element.requiredNumber("width"), element.requiredNumber("height")};
+    const auto piece = newRect(pGameGroup, Rect::around({}, size), kTransparent);
+    piece->rotation = element.number("rotation").value_or(0);
+    attachToBasket(piece, element);
+    physics()
+        .addBody(piece, {.type = BodyType::fixed, .isSensor = element.flag("issensor")})
+        ->onCollision([this, element](const Collision& collision) { basketItemCollision(element, collision); });
+}
+
+void simplebasket::attachToBasket(const Ref<DisplayObject>& object, const XmlNode& element) {
+    object->setPosition(pBasket->position() + element.position());
+    pPieces.push_back({object, element.position().y});
+}
+
+void simplebasket::nextIteration() {
+    ++pIteration;
+    nextThrow();
+}
+
+void simplebasket::nextThrow() {
+    pBallBody->setActive(false);
+    pBallBody->setVelocity({});
+    pBallBody->setAngularVelocity(0);
+    pBall->setPosition(pHome);
+    moveBasket(rng().between(pUpperPosition, pDownPosition));
+    pGameFinished = false;
+    if (pInstructions) pInstructions->startAnimation();
+}
+
+void simplebasket::moveBasket(double y) {
+    for (const auto& [object, top] : pPieces)
+        tween(object, {.y = y + top, .time = kGlideTime, .easing = easing::inOutQuad});
+    tween(pBasket,
+          {.y = y, .time = kGlideTime, .easing = easing::inOutQuad, .onComplete = [this] { endMoveAnimation(); }});
+}
+
+void simplebasket::endMoveAnimation() {
+    pUserCanPlay = true;
+    physics().start();
+    playSound("whistle");
+}
+
+bool simplebasket::onTouchBall(const Touch& touch) {
+    if (pGameFinished || !pUserCanPlay) return true;
+    if (touch.began()) input().setFocus(pBall, touch);
+    if (!touch.focused) return true;
+
+    const Point pull = touch.position - touch.start;
+    resetDisplayObjectsTable(pArrows);
+    touch.released() ? throwBall(pull) : showArrows(pull);
+    return true;
+}
+
+void simplebasket::showArrows(Point pull) {
+    const Color first = hex2rgb(pArrowXML.attribute("color1")), last = hex2rgb(pArrowXML.attribute("color2"));
+    const double aim = angleBetween(pull, {});
+    for (int k = 0; 1 + kArrowPitch * k <= pull.length(); ++k) {
+        const Ref<Image> arrow = pArrows.emplace_back(newPicture(pArrowXML));
+        arrow->setPosition(pBall->position() + polar(kFirstArrow + kArrowPitch * k, aim));
+        arrow->rotation = aim;
+        arrow->tint = first.mixedWith(last, std::min(kTintPerArrow * k, 1.0));
+    }
+}
+
+void simplebasket::throwBall(Point pull) {
+    pUserCanPlay = false;
+    pBallBody->setActive(true);
+    pBallBody->setVelocity(-pull * kSpeedPerPull);
+    pBallBody->applyAngularImpulse(kSpin);
+    pTimer = after(kThrowTime, [this] { nextThrow(); });
+    destroyInstructions();
+}
+
+void simplebasket::basketItemCollision(const XmlNode& piece, const Collision& collision) {
+    if (pGameFinished) return;
+    if (const auto sound = piece.attribute("audiofile"); sound && collision.began) playSound(*sound);
+    if (piece.flag("issensor")) scoreBasket();
+}
+
+void simplebasket::scoreBasket() {
+    pGameFinished = true;
+    pTimer.cancel();
+    playSound("goal");
+    dispatchIterationOK();
+    pTimer = after(kAnswerPause,
+                   [this] { pIteration < pIterations ? nextIteration() : dispatchCompleted({.hasLevels = false}); });
+}
+
+}  // namespace frostfin::arcade
