@@ -13,6 +13,7 @@ using arcade::angrybirdschooselevel;
 
 constexpr double kFall = 450, kSpeedPerPull = 3.5;  // as a child soon learns them
 constexpr int kPatience = 20;                       // shots at one level
+constexpr Point kDrop{-20, 0};                      // far too short a pull
 
 void chooseNextLevel(Child& child) {
     child.waitForOverlay(angrybirdschooselevel::kName);
@@ -23,7 +24,8 @@ void chooseNextLevel(Child& child) {
 
 /// False when the level is won instead.
 bool waitForSnowball(Child& child, const angrybirds& game) {
-    child.waitFor([&] { return game.pState == angrybirds::State::shooting || child.isGameOver(); }, "the next snowball");
+    child.waitFor([&] { return game.pState == angrybirds::State::shooting || child.isGameOver(); },
+                  "the next snowball");
     child.run(500ms);
     return !child.isGameOver();
 }
@@ -43,7 +45,7 @@ void shoot(Child& child, const angrybirds& game, Point pull) {
     const Rect reach = screen().area().inset(10, 10);
     child.press(ball);
     child.slideTo({std::max(finger.x, reach.left), std::min(finger.y, reach.bottom)});
-    if (game.pLevel >= angrybirds::kCardLevel) child.midPlay();
+    if (game.pLevel >= angrybirds::kCardLevel && pull != kDrop) child.midPlay();
     child.lift();
 }
 
@@ -51,7 +53,7 @@ void winLevel(Child& child, const angrybirds& game) {
     chooseNextLevel(child);
     const std::size_t targets = game.pEnemiesItems.size();
     waitForSnowball(child, game);
-    shoot(child, game, {-20, 0});
+    shoot(child, game, kDrop);
     waitForSnowball(child, game);
     child.expect(game.pEnemiesItems.size() == targets, "a dropped snowball knocks nothing out");
 

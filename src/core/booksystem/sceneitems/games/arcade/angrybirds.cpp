@@ -280,14 +280,15 @@ void angrybirds::onGlobalCollision(const Impact& impact) {
 void angrybirds::playItemSound(const Ref<DisplayObject>& item) {
     const auto sound = std::ranges::find(pItemSounds, item, &ItemSound::item);
     if (sound == pItemSounds.end()) return;
-    const bool isSounding = audio().isActive(sound->channel) && audio().soundOn(sound->channel) == pSoundHandlers[sound->id];
+    const bool isSounding =
+        audio().isActive(sound->channel) && audio().soundOn(sound->channel) == pSoundHandlers[sound->id];
     if (!isSounding) sound->channel = playSound(sound->id);
 }
 
 // The edge is where it would be with the camera at its limit: a target that is merely not yet in view stays.
 void angrybirds::checkEnemyOutOfBounds() {
-    const auto enemy =
-        std::ranges::find_if(pEnemiesItems, [this](const auto& item) { return item->x > pTargetPosition + kRightEdge; });
+    const auto enemy = std::ranges::find_if(
+        pEnemiesItems, [this](const auto& item) { return item->x > pTargetPosition + kRightEdge; });
     if (enemy != pEnemiesItems.end()) knockOut(*enemy);
 }
 

@@ -28,7 +28,8 @@ Ref<Image> addPicture(const Ref<Group>& parent, const std::string& file, Size si
 }
 
 void addLabel(const Ref<Group>& parent, const std::string& text, Point position, double fontSize, double shadow) {
-    newAdvancedText(parent, {.text = text, .x = position.x, .y = position.y, .font = "Lobster1.4", .fontSize = fontSize},
+    newAdvancedText(parent,
+                    {.text = text, .x = position.x, .y = position.y, .font = "Lobster1.4", .fontSize = fontSize},
                     {.shadow = TextShadow{.distance = shadow}, .stroke = TextStroke{.width = 4}});
 }
 
@@ -59,7 +60,8 @@ void angrybirdschooselevel::addButton(int level, int savedLevel) {
     if (level > savedLevel + 1)
         addPicture(button, kFolder + "minilock.png", {67, 78}, {35, 35});
     else
-        pressAndSpring(button, {.isEnabled = [this] { return !pChosen; }, .onRelease = [this, level] { choose(level); }});
+        pressAndSpring(button,
+                       {.isEnabled = [this] { return !pChosen; }, .onRelease = [this, level] { choose(level); }});
     if (angrybirds::holdsCard(level))
         addPicture(button, "resource/worldmap/minicard.png", {47, 69}, {40, -35})->rotation = 10;
 }
