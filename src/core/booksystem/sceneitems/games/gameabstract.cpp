@@ -233,10 +233,21 @@ int gameabstract::playSound(const std::string& id, PlayOptions options) {
     return found == pSoundHandlers.end() ? 0 : audio().play(found->second, options);
 }
 
-Ref<Image> gameabstract::newPicture(const XmlNode& element) {
-    const Ref<Image> picture = newImageFromXML(element, pResourcePath, pGameGroup);
+Ref<Image> gameabstract::newPicture(const XmlNode& element, const Ref<Group>& parent) {
+    const Ref<Image> picture = newImageFromXML(element, pResourcePath, parent ? parent : pGameGroup);
     if (!picture) throw XmlError(fmt::format("<{}> names no picture", element.name()));
     return picture;
+}
+
+Ref<Image> gameabstract::newPicture(const std::string& file, Size size, const Ref<Group>& parent) {
+    const Ref<Image> picture = newImage(parent ? parent : pGameGroup, pResourcePath + file, size);
+    if (!picture) throw XmlError(fmt::format("{} needs the picture {}", pGameModule, file));
+    return picture;
+}
+
+std::vector<XmlNode> gameabstract::requiredList(const std::string& list, const std::string& tag) const {
+    pItemXML.required(list).required(tag);
+    return pItemXML.children(list, tag);
 }
 
 // A page that is left is never shown again, so its game stops for good.

@@ -73,6 +73,7 @@ protected:
 
     // For games that count and end by themselves.
     void dispatch(const Event& event) { pDisplayGroup->dispatchEvent(event); }
+    void dispatchStartGameEvent();
     void dispatchIterationOK();
     void dispatchCompleted(GameResult result = {});
     /// Opens the game-over popup. The message is shown as it is given.
@@ -80,8 +81,12 @@ protected:
 
     /// Returns the channel; 0, and silence, for an id that the item does not declare.
     int playSound(const std::string& id, PlayOptions options = {});
-    /// An element's picture from the game's folder, in pGameGroup.
-    Ref<Image> newPicture(const XmlNode& element);
+    /// An element's picture from the game's folder, in pGameGroup unless a parent is given.
+    Ref<Image> newPicture(const XmlNode& element, const Ref<Group>& parent = {});
+    /// The same for a file that the game itself names.
+    Ref<Image> newPicture(const std::string& file, Size size, const Ref<Group>& parent = {});
+    /// The `tag` children of the item's `list`. Throws when there is none.
+    std::vector<XmlNode> requiredList(const std::string& list, const std::string& tag) const;
     /// Throws when the level has no puzzle.
     const XmlNode& currentPuzzle() const;
     void destroyInstructions() { discard(pInstructions); }
@@ -102,7 +107,6 @@ private:
     void loadSoundHandlers();
     void setLevel(std::optional<int> level) { pLevel = level.value_or(1); }
     void getXMLPuzzles();
-    void dispatchStartGameEvent();
     void offerPlayButton();
     void deal();
     void react(const std::string& animation);

@@ -14,6 +14,9 @@ Handle popIn(const Ref<DisplayObject>& object, double fromScale = kTinyScale, Mi
 /// Runs the tween, then removes the object.
 void tweenAndRemove(const Ref<DisplayObject>& object, TweenTo to);
 
+/// The whole screen flares up red, to say "ouch", and fades again. `then` runs when it is over.
+void redFlash(const Ref<Group>& parent, double peakAlpha, Millis fade, std::function<void()> then = {});
+
 /// A burst of "resource/particles/<name>.json".
 void burst(const Ref<Group>& parent, Point position, const std::string& name);
 inline void starBurst(const Ref<Group>& parent, Point position) {
