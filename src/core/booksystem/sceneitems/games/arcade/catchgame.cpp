@@ -1,0 +1,137 @@
+#include "core/booksystem/sceneitems/games/arcade/catchgame.h"
+
+#include "core/booksystem/libs/localize.h"
+#include "core/booksystem/sceneitems/games/common/draws.h"
+#include "core/booksystem/sceneitems/games/common/effects.h"
+#include "core/libs/canvas.h"
+#include "engine/display/shapes.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+
+namespace frostfin::arcade {
+namespace {
+
+constexpr Rect kFloor{0, 980, 1333, 1000};
+constexpr double kBucketMargin = 20;  // above the visible bottom
+constexpr double kHintTravel = 200;   // a child who has moved the catcher this far needs no more hint
+constexpr int kTiltsPerSecond = 100;
+constexpr double kCardFaceScale = 0.35, kCardScale = 0.5;
+
+}  // namespace
+
+std::string timeToString(int seconds) {
+    return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+}
+
+void catchgame::buildField(double width, const std::optional<XmlNode>& bucketFront) {
+    physics().start();
+    engine().platform().window.setAccelerometerRate(kTiltsPerSecond);
+    pFalling = newGroup(pDisplayGroup);
+    newWall(kFloor)->onCollision([](const Collision& collision) { collision.other->removeSelf(); });
+
+    if (bucketFront) pBucketPhysics.push_back({newPicture(*bucketFront, pDisplayGroup), {}});
+    for (const XmlNode& box : requiredList("bucketphysics", "box")) buildBox(box);
+    pMinX = pBucket->width() / 2;
+    pMaxX = width - pMinX;
+    pOriginalX = width / 2;
+    pBucket->y += visibleCanvas().bottom - kBucketMargin - pBucket->toParent()(*pBucket->localBounds()).bottom;
+    moveBucket(pOriginalX);
+    makeBucketDraggable();
+}
+
+Ref<Body> catchgame::newWall(const Rect& rect) {
+    return physics().addBody(newRect(pDisplayGroup, rect, kTransparent), {.type = BodyType::fixed});
+}
+
+void catchgame::buildBox(const XmlNode& element) {
+    const Size size{element.requiredNumber("width"), element.requiredNumber("height")};
+    const Ref<Shape> box = newRect(pDisplayGroup, Rect::around({}, size), kTransparent);
+    box->rotation = element.number("rotation").value_or(0);
+    pBucketPhysics.push_back({box, {element.requiredNumber("x"), element.requiredNumber("y")}});
+
+    const Ref<Body> body =
+        physics().addBody(box, {.type = BodyType::fixed, .friction = 0, .bounce = 0, .isSleepingAllowed = false});
+    if (!element.flag("sensor")) return;
+    body->onCollision([this](const Collision& collision) {
+        if (collision.began && !pGameFinished) onBallInBucket(collision.other);
+    });
+}
+
+void catchgame::makeBucketDraggable() {
+    const auto alongTheBottom = [this](Point place) {
+        return Point{followsFinger() ? place.x : pBucket->x, pBucket->y};
+    };
+    pDrag = makeDraggable(pBucket, {.isOpen = whileInputOpen(),
+                                    .comesToFront = false,
+                                    .constrain = alongTheBottom,
+                                    .onMove = [this] { steerTo(pBucket->x); },
+                                    .onAbort = [] {}});
+}
+
+void catchgame::startField() {
+    discard(pCard);
+    pGameFinished = false;
+    if (pInstructions) pInstructions->startAnimation();
+    listen(input().tilts, [this](const Tilt& tilt) { steerTo(pBucket->x - tilt.yGravity * tiltGain()); });
+    everyFrame([this] { clearFloor(); });
+}
+
+void catchgame::steerTo(double x) {
+    moveBucket(x);
+    if (std::abs(pBucket->x - pOriginalX) > kHintTravel) destroyInstructions();
+}
+
+void catchgame::moveBucket(double x) {
+    pBucket->x = std::max(pMinX, std::min(x, pMaxX));
+    for (const auto& [object, offset] : pBucketPhysics) object->setPosition(pBucket->position() + offset);
+}
+
+// What is knocked past an end of the floor would otherwise fall for ever.
+void catchgame::clearFloor() {
+    for (const auto& object : std::vector(pFalling->children()))
+        if (object->y > kFloor.top) object->removeSelf();
+}
+
+Ref<catchgame::Ball> catchgame::newBall(int fromX, int toX) {
+    const Ref<Ball> ball = make<Ball>(pFalling);
+    ball->x = randomAbove(fromX, toX);
+    ball->y = kDropHeight;
+    return ball;
+}
+
+Ref<Body> catchgame::dressBall(const Ref<Ball>& ball, const XmlNode& element, double density) {
+    newPicture(element, ball);
+    BodyOptions body{.density = density,
+                     .friction = element.number("friction").value_or(1),
+                     .bounce = element.number("bounce").value_or(0.5)};
+    if (const auto radius = element.number("radius")) body.shape = CircleShape{*radius};
+    return physics().addBody(ball, body);
+}
+
+void catchgame::dropCard(const Ref<Group>& parent, double x) {
+    pCard = make<RewardCard>(parent, pGameRewardId.value_or(""), kCardFaceScale);
+    pCard->setScale(kCardScale);
+    pCard->setPosition({x, kDropHeight});
+}
+
+bool catchgame::countDown() {
+    pTimeText->changeText(timeToString(--pTime));
+    if (pTime <= kLastSeconds) {
+        popIn(pTimeText->pDisplayGroup, 0.1, 1000ms);
+        playSound("beep");
+    }
+    return pTime == 0;
+}
+
+void catchgame::stopPlay() {
+    pGameFinished = true;
+    pDrag->release();
+    input().releaseAllFocus();
+    playSound("gameover");
+}
+
+void catchgame::showTimeUp(int score, const std::string& animalId) {
+    showGameOver(score, animalId, _->t("Time's Up!"));
+}
+
+}  // namespace frostfin::arcade
