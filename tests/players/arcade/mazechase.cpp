@@ -1,0 +1,68 @@
+#include "core/booksystem/sceneitems/games/arcade/mazechase.h"
+
+#include <set>
+
+#include "drive/catalogue.h"
+
+namespace frostfin {
+namespace {
+
+using arcade::mazechase;
+using namespace arcade::chase;
+
+/// The first step of the shortest way to any goal that passes no shunned cell.
+Way firstStep(Cell from, const std::set<Cell>& goals, std::set<Cell> shunned) {
+    shunned.insert(from);
+    for (std::deque<std::pair<Cell, Way>> open{{from, Way::stopped}}; !open.empty(); open.pop_front())
+        for (const Way way : kWays) {
+            const Cell next = open.front().first.towards(way);
+            const Way first = open.front().first == from ? way : open.front().second;
+            if (isWall(next) || !shunned.insert(next).second) continue;
+            if (goals.contains(next)) return first;
+            open.emplace_back(next, first);
+        }
+    return Way::stopped;
+}
+
+/// The card first, then the trees, keeping clear of the excavators.
+Way wayToSave(const mazechase& game) {
+    std::set<Cell> goals, danger;
+    for (const auto& target : game.pTrees)
+        if (target.object == game.pCard || !isInPlay(game.pCard) || game.pCard->pFound) goals.insert(target.pPosition);
+    for (const auto& excavator : game.pEnemies) {
+        danger.insert(excavator->pPosition);
+        for (const Way way : kWays) danger.insert(excavator->pPosition.towards(way));
+    }
+    return firstStep(game.getPlayerPosition(), goals, danger);
+}
+
+Way wayIntoTrouble(const mazechase& game) {
+    std::set<Cell> goals;
+    for (const auto& excavator : game.pEnemies) goals.insert(excavator->pPosition);
+    return firstStep(game.getPlayerPosition(), goals, {});
+}
+
+/// Pushes the joystick until the jaguar sets off.
+void takeStep(Child& child, const mazechase& game, Way way) {
+    if (way == Way::stopped || !game.pPlayer.pActive) return child.step();
+    const Cell from = game.getPlayerPosition();
+    const Point centre = game.pControls->localToContent({});
+    child.press(centre);
+    child.moveTo(centre + from.towards(way).place() - from.place());
+    child.waitFor([&] { return game.getPlayerPosition() != from || !game.pPlayer.pActive; }, "a step", 1s);
+    child.expect(!game.pPlayer.pActive || game.getPlayerPosition() == from.towards(way), "it goes where it is pushed");
+    child.lift();
+}
+
+void play(Child& child, mazechase& game) {
+    while (game.pLivesLeft > 0 && (RewardCard::isDue() || game.pSavedTrees.count < 5)) {
+        takeStep(child, game, wayToSave(game));
+        if (game.pPlayer.pActive && game.pSavedTrees.count > 0) child.midPlay();
+    }
+    while (game.pLivesLeft > 0) takeStep(child, game, wayIntoTrouble(game));
+}
+
+const Autoplayer autoplayer("arcade.pacman", play);
+
+}  // namespace
+}  // namespace frostfin
