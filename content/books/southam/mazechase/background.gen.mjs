@@ -1,0 +1,60 @@
+// The forest from above: sandy trails between hedges, and the excavators' depot. A test holds it to the game's board.
+const board = [
+  '###################',
+  '#........#........#',
+  '#.##.###.#.###.##.#',
+  '#.................#',
+  '#.##.#.#####.#.##.#',
+  '#....#...#...#....#',
+  '####.###.#.###.####',
+  '####.#.......#.####',
+  '####...DDDDD...####',
+  '#....#.DDDDD.#....#',
+  '#.####.......####.#',
+  '#....#.#####.#....#',
+  '#.##.#...#...#.##.#',
+  '#......#...#......#',
+  '###################',
+];
+const size = 46;
+const isHedge = (row, column) => board[row]?.[column] === '#';
+const hedges = board.flatMap((line, row) => [...line].flatMap((_, column) => (isHedge(row, column) ? [[row, column]] : [])));
+const onHedges = (draw) =>
+  hedges.map(([row, column], i) => `<g transform="translate(${column * size} ${row * size})">${draw(row, column, i)}</g>`).join('');
+
+// A bush on the cell, and smaller ones that join it to its neighbours on the right and below.
+function bush(row, column, radius) {
+  const [right, below] = [isHedge(row, column + 1), isHedge(row + 1, column)];
+  const joins = [[right, 1, 0], [below, 0, 1], [right && below && isHedge(row + 1, column + 1), 1, 1]];
+  const lobes = joins.filter(([joined]) => joined).map(([, x, y]) => `<circle cx="${x * 23}" cy="${y * 23}" r="${radius - 2}"/>`);
+  return `<circle r="${radius}"/>${lobes.join('')}`;
+}
+const layer = (fill, y, radius) => `<g fill="${fill}" transform="translate(0 ${y})">${onHedges((row, column) => bush(row, column, radius))}</g>`;
+const sprig = (row, column, i) =>
+  i % 7 === 3
+    ? `<part name="nature/bloom" x="7" y="-9" scale=".36" color="${i % 2 ? '#ff8fb5' : '#ffffff'}"/>`
+    : '<path d="M-9-7q4 5 8 0M2 2q4 5 8 0" fill="none" stroke="#1b7443" stroke-width="2" stroke-linecap="round"/>';
+
+export default () => ({
+  'background.jpg': `<svg width="1332" height="960">
+    <rect width="1332" height="960" fill="#1c6b4a"/>
+    <repeat count="63">
+      <part name="nature/foliage" x="{{i % 9 * 165 + random(-30, 30)}}" y="{{floor(i / 9) * 155 + random(-20, 20)}}" width="220" height="190"
+            color="{{mix('#1f7d54', '#3fae7a', random())}}"/>
+    </repeat>
+    <part name="nature/leaves" x="1310" y="980" scale="1.2"/><part name="nature/leaves" x="30" y="1010"/>
+    <repeat each="{{[[330, 100], [760, 92], [250, 890], [640, 880], [962, 820], [1275, 530]]}}">
+      <stock name="{{i % 2 ? 'butterfly' : 'hibiscus'}}" x="{{item[0]}}" y="{{item[1]}}" size="52"/>
+    </repeat>
+    <stock name="parrot" x="540" y="160" size="96" anchor="bottom"/>
+    <g transform="translate(71 168)">
+      <rect width="828" height="644" fill="#fbe7b2"/>
+      <repeat count="160"><ellipse cx="{{random(828)}}" cy="{{random(644)}}" rx="{{random(2, 4)}}" ry="1.8" fill="#efd394"/></repeat>
+      ${layer('#e6c788', 6, 21)}${layer('#176a40', 2, 21)}${layer('#2c9c55', -2, 20)}${layer('#43b45f', -6, 12)}${onHedges(sprig)}
+      <rect x="305" y="351" width="218" height="84" rx="14" fill="#9aa3b8" stroke="{{darker(wood)}}" stroke-width="9"/>
+      <rect x="305" y="349" width="218" height="84" rx="14" fill="none" stroke="{{wood}}" stroke-width="7"/>
+      <path d="M390 350h48" stroke="#fff" stroke-width="12"/><path d="M390 350h48" stroke="{{red}}" stroke-width="12" stroke-dasharray="9.6"/>
+      <stock name="wood" x="334" y="378" size="36"/><stock name="construction" x="494" y="378" size="36"/>
+    </g>
+  </svg>`,
+});
