@@ -42,15 +42,16 @@ export default () => ({
       <part name="nature/foliage" x="{{i % 9 * 165 + random(-30, 30)}}" y="{{floor(i / 9) * 155 + random(-20, 20)}}" width="220" height="190"
             color="{{mix('#1f7d54', '#3fae7a', random())}}"/>
     </repeat>
+    <rect width="1332" height="960" fill="#0b4440" opacity=".45"/>
     <part name="nature/leaves" x="1310" y="980" scale="1.2"/><part name="nature/leaves" x="30" y="1010"/>
-    <repeat each="{{[[330, 100], [760, 92], [250, 890], [640, 880], [962, 820], [1275, 530]]}}">
+    <repeat each="{{[[330, 46], [760, 40], [250, 915], [640, 918], [962, 820], [1270, 560]]}}">
       <stock name="{{i % 2 ? 'butterfly' : 'hibiscus'}}" x="{{item[0]}}" y="{{item[1]}}" size="52"/>
     </repeat>
-    <stock name="parrot" x="540" y="160" size="96" anchor="bottom"/>
     <g transform="translate(71 168)">
       <rect width="828" height="644" fill="#fbe7b2"/>
       <repeat count="160"><ellipse cx="{{random(828)}}" cy="{{random(644)}}" rx="{{random(2, 4)}}" ry="1.8" fill="#efd394"/></repeat>
-      ${layer('#e6c788', 6, 21)}${layer('#176a40', 2, 21)}${layer('#2c9c55', -2, 20)}${layer('#43b45f', -6, 12)}${onHedges(sprig)}
+      <g opacity=".12">${layer('#3b3355', 6, 21)}</g>${layer('#176a40', 2, 21)}${layer('#2c9c55', -2, 20)}${layer('#43b45f', -6, 12)}${onHedges(sprig)}
+      <stock name="parrot" x="56" y="346" size="84" anchor="bottom" flip="true"/><stock name="monkey" x="772" y="346" size="84" anchor="bottom"/>
       <rect x="305" y="351" width="218" height="84" rx="14" fill="#9aa3b8" stroke="{{darker(wood)}}" stroke-width="9"/>
       <rect x="305" y="349" width="218" height="84" rx="14" fill="none" stroke="{{wood}}" stroke-width="7"/>
       <path d="M390 350h48" stroke="#fff" stroke-width="12"/><path d="M390 350h48" stroke="{{red}}" stroke-width="12" stroke-dasharray="9.6"/>
