@@ -32,9 +32,7 @@ protected:
 };
 
 TEST_F(SaveTheSloth, TheHintIsFreedWhenThePathsEndRemovesItsSaw) {
-    child.waitFor([&] { return game.pIndex == 3; }, "the second step");
-    child.run(4000ms);
-    ASSERT_FALSE(game.pGameFinished);
+    awaitSaw()->halt();
     ASSERT_TRUE(showsHint());
     game.pIndex = 27;
     child.waitFor([&] { return game.pIndex == 2; }, "a new crossing");
