@@ -8,7 +8,7 @@
 namespace frostfin {
 namespace {
 
-constexpr Millis kLongestAbsence = 4s;
+constexpr Millis kLongestAbsence = 4s, kButtonDelay = 1s;
 constexpr int kStepsHome = 12;
 
 void collectTouchables(const Ref<DisplayObject>& object, std::vector<Point>& points) {
@@ -36,6 +36,7 @@ public:
 
 private:
     void enter() {
+        pChild.run(kButtonDelay);  // or a back button that was just let go would lead away again
         open(pChild, pPlace);
         pScene = scenes().currentName();
         pLastSeen = now();

@@ -13,7 +13,8 @@ bool diveFor(Child& child, pickupbottles& game, bool burning) {
         for (const auto& spider : game.pSpiders)
             for (const auto& spot : game.pPositions) {
                 const double ahead = spot.place.x - spider.figure->x;
-                if (!spider.pActive || !spot.pBottle || spot.isBurning() != burning || ahead < 20 || ahead > 60) continue;
+                if (!spider.pActive || !spot.pBottle || spot.isBurning() != burning || ahead < 20 || ahead > 60)
+                    continue;
                 if (game.pScore > 2 && spot.pBottle->y == spot.place.y) child.midPlay();
                 child.tap(spider.figure);
                 child.run(400ms);

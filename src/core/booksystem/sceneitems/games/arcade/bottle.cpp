@@ -11,7 +11,8 @@ struct Look {
     const char* file;
     Size size;
 };
-constexpr Look kLooks[] = {{"bluebottle.png", {160, 49}}, {"greenbottle.png", {154, 43}}, {"brownbottle.png", {160, 49}}};
+constexpr Look kLooks[] = {
+    {"bluebottle.png", {160, 49}}, {"greenbottle.png", {154, 43}}, {"brownbottle.png", {160, 49}}};
 
 }  // namespace
 

@@ -19,7 +19,7 @@ const ItemRegistration<mazechase> registration("arcade.pacman");
 const std::string kAnimal = "jaguar", kFont = "PressStart2P";
 
 constexpr Point kBoardCentre{485, 490}, kControlsCentre{1118, 683};
-constexpr Size kBoardSize{kCellSize * kColumns, kCellSize * kRows};
+constexpr Size kBoardSize{kCellSize * kColumns, kCellSize* kRows};
 constexpr Size kPlayerSize{57, 48};
 constexpr Cell kStartCell{4, 10};
 constexpr double kKnobReach = 70;
@@ -180,8 +180,8 @@ void mazechase::showBanner(const std::string& text, double fontSize, Callback th
     discard(pBanner);
     TextEffects outlined;
     outlined.stroke = {hex2rgb("#3b3355"), 6};
-    pBanner = newAdvancedText(pGameGroup,
-                              {.text = text, .font = kFont, .fontSize = fontSize, .color = hex2rgb("#ffdc36")}, outlined);
+    pBanner = newAdvancedText(
+        pGameGroup, {.text = text, .font = kFont, .fontSize = fontSize, .color = hex2rgb("#ffdc36")}, outlined);
     pBanner->setPosition(kCanvasCentre);
     blink(pBanner, [this, then] {
         discard(pBanner);
