@@ -1,0 +1,59 @@
+// The base of the games that are whole scenes rather than items on a book's page. All their state lies in the scene,
+// so they restart by being built anew. What a game starts with after(), tween() and the like ends when it is left.
+#pragma once
+
+#include "core/gameitem.h"
+#include "core/libs/speechbutton.h"
+
+namespace frostfin {
+
+class SpecialGame : public Scene, public GameItem {
+public:
+    struct Identity {
+        std::string folder;  // under "specialgames/"
+        std::string gameId;  // that of its map icon
+        std::string card;
+    };
+
+    explicit SpecialGame(Identity identity) : pIdentity(std::move(identity)) {}
+
+    void show(Phase phase) final;
+    void hide(Phase phase) final;
+
+    /// Enters this scene anew.
+    void startGame(std::optional<int> level = {}) override;
+    /// Records the win and opens the chest.
+    void endGame();
+
+    std::string pGameId;
+    Ref<SpeechButtonObject> pSpeechButton;
+
+protected:
+    /// The scene is about to fade in, and its music has started.
+    virtual void introduce() {}
+    /// It has faded in.
+    virtual void begin() {}
+    /// It is about to fade out: the moment to stop looping sounds, before the next scene starts its own.
+    virtual void leave() {}
+
+    static void restartAt(const std::string& scene);
+
+    // Paths in the game's folder.
+    std::string imageFile(const std::string& file) const { return folder() + "images/" + file; }
+    std::string soundFile(const std::string& name) const { return folder() + "sound/" + name + ".mp3"; }
+    std::string speechFolder() const { return folder() + "speech/"; }
+
+    /// Shows "background.jpg" and returns a group over it whose coordinates are the canvas's.
+    Ref<Group> buildPlayGroup();
+    /// Beside the back button, and silent until it is told to play.
+    void buildSpeechButton(std::vector<std::string> files);
+    /// Speaks the file, which the speech button repeats from then on.
+    void say(const std::string& file);
+
+private:
+    std::string folder() const { return "specialgames/" + pIdentity.folder + "/"; }
+
+    Identity pIdentity;
+};
+
+}  // namespace frostfin
