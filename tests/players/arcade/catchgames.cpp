@@ -27,8 +27,8 @@ void leanTowards(Child& child, const catchgame& game, double x) {
     child.tilt(0, std::clamp((game.pBucket->x - x) / 20, -3 * kSteepestLean, 3 * kSteepestLean));
 }
 
-bool isBusy(const catchgame& game) {
-    return std::ranges::count_if(game.pFalling->children(), [](const auto& ball) { return ball->y > 200; }) > 1;
+bool isFalling(const catchgame& game) {
+    return std::ranges::any_of(game.pFalling->children(), [](const auto& ball) { return std::abs(ball->y - 400) < 50; });
 }
 
 /// Tilts. A child who never missed could play for ever, so this one tires once the card is won.
@@ -36,7 +36,7 @@ void catchFruit(Child& child, arcade::catchfallingobjects& game) {
     child.waitFor([&] { return !game.pAnimating; }, "the first level");
     while (!game.pGameFinished && (game.pLevel < 2 || RewardCard::isDue())) {
         leanTowards(child, game, aim(game, [](const auto&) { return true; }));
-        if (game.pLevel == 2 && isBusy(game)) child.midPlay();
+        if (game.pScore.pCurrentScore > 3 && isFalling(game)) child.midPlay();
     }
     child.expect(game.pScore.pTotalScore >= 10, "the first level's goal is reached");
     while (!game.pGameFinished) leanTowards(child, game, 0);
@@ -53,7 +53,7 @@ void feedCat(Child& child, arcade::simplecatchfallingobjects& game) {
         const double x = aim(game, [&](const catchgame::Ball& ball) { return (ball.pPoints > 0) == hasLearnt; });
         finger.x += std::clamp(x + grip - finger.x, -kFingerSpeed, kFingerSpeed);
         child.moveTo(finger);
-        if (game.pScore > 5 && isBusy(game) && !game.pSuffering) child.midPlay();
+        if (game.pScore > 5 && isFalling(game) && !game.pSuffering) child.midPlay();
     }
     child.lift();
     child.expect(game.pScore > 0, "the cat has eaten");

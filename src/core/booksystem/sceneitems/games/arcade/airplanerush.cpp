@@ -35,7 +35,7 @@ constexpr int kCardLevel = 2;
 constexpr double kCardReturn = 5800;  // the x from which a missed card comes again
 
 Rect visibleSea() {
-    return Rect::around({}, screen().content);
+    return Rect::around({}, visibleCanvas().size());
 }
 
 double randomLane() {
@@ -264,8 +264,8 @@ void airplanerush::moveCard() {
     pCard->take(kCardId);
     if (pIsOver) return;
     playSound("takecard");
-    const Rect view = visibleCanvas();
-    pCard->reveal({.point = Point{view.right - 180, view.top + 270} - kCanvasCentre, .golden = true});
+    const Rect sea = visibleSea();
+    pCard->reveal({.point = {sea.right - 180, sea.top + 270}, .golden = true});
 }
 
 void airplanerush::collision(const Drifter& obstacle) {
