@@ -28,7 +28,8 @@ void leanTowards(Child& child, const catchgame& game, double x) {
 }
 
 bool isFalling(const catchgame& game) {
-    return std::ranges::any_of(game.pFalling->children(), [](const auto& ball) { return std::abs(ball->y - 400) < 50; });
+    return std::ranges::any_of(game.pFalling->children(),
+                               [](const auto& ball) { return std::abs(ball->y - 400) < 50; });
 }
 
 /// Tilts. A child who never missed could play for ever, so this one tires once the card is won.
