@@ -1,0 +1,67 @@
+#include "core/booksystem/sceneitems/games/language/blanksgame.h"
+
+#include "core/booksystem/itembuilder.h"
+#include "core/libs/magicmoveobject.h"
+
+namespace frostfin::language {
+namespace {
+
+constexpr Millis kWrongPause = 300ms;
+
+DragToBlank::Rules gatedBy(DragToBlank::Rules rules, std::function<bool()> isOpen) {
+    rules.isOpen = std::move(isOpen);
+    return rules;
+}
+
+}  // namespace
+
+blanksgame::blanksgame(std::string gameModule, DragToBlank::Rules rules)
+    : gameabstract(std::move(gameModule)), pBoard(gatedBy(std::move(rules), whileInputOpen())) {}
+
+void blanksgame::nextIteration() {
+    beforeNextIteration();
+    pBoard.clear();
+    discard(pRoundGroup);
+    pRoundGroup = newGroup(pGameGroup);
+    dealRound();
+    pGameFinished = false;
+}
+
+void blanksgame::checkResult() {
+    if (pGameFinished) return;
+    if (!pBoard.judge()) return badAnswer(reopenInput(), kWrongPause);
+    showSolution();
+    goodAnswer();
+}
+
+Ref<simpletext> blanksgame::newLabel(const Ref<Group>& parent, const XmlNode& style, const std::string& text,
+                                     Point centre) {
+    const auto label = newItem<simpletext>(parent, style);
+    label->changeText(text);
+    label->pDisplayGroup->setPosition(centre);
+    return label;
+}
+
+Ref<Group> blanksgame::newTile(const XmlNode& style, const std::string& text, std::optional<Color> color) {
+    const Ref<Group> tile = newGroup(pGameGroup);
+    tile->anchorChildren = true;
+    if (const auto background = pItemXML.child("buttonsbg")) tile->insert(newPicture(*background));
+    const auto label = newLabel(tile, style, text);
+    if (color) label->setTextColor(*color);
+    return tile;
+}
+
+DragToBlank::Piece blanksgame::addPiece(const Ref<Group>& tile, const std::string& id, Point home) {
+    const auto piece = newMagicMoveObject(pGameGroup, tile);
+    piece->setPosition(home);
+    return pBoard.addPiece(piece, id);
+}
+
+void blanksgame::addBlank(const std::string& id, Point centre, Callback onSnap) {
+    const Ref<Image> image = newPicture(pItemXML.required("blankspace"));
+    pRoundGroup->insert(image);
+    image->setPosition(centre);
+    pBoard.addBlank({image, id, onSnap ? onSnap : [this] { playSound("snap"); }});
+}
+
+}  // namespace frostfin::language

@@ -1,0 +1,61 @@
+#include "core/booksystem/sceneitems/games/language/dragnumbersyllables.h"
+
+#include <fmt/format.h>
+
+#include "core/booksystem/sceneitems/games/common/layout.h"
+
+namespace frostfin::language {
+namespace {
+
+const ItemRegistration<dragnumbersyllables> registration("language.dragnumbersyllables");
+
+constexpr std::size_t kMostSyllables = 5;
+constexpr double kUsualMaxHeight = 300;
+
+}  // namespace
+
+Ref<Group> dragnumbersyllables::build(const ItemSource& source) {
+    beforeBuild(source);
+    const XmlNode buttons = pItemXML.required("buttonspositions");
+    pColors = colorsOf(buttons);
+    for (const Point position : positionsOf(buttons)) addButton(getLength(pButtons) + 1, position);
+    pItemXML.required("positions").required("position");
+    pDiccionary =
+        newWordPool({.hasImage = true, .minsyllables = 1, .maxsyllables = std::min(kMostSyllables, pButtons.size())});
+    return pDisplayGroup;
+}
+
+Ref<Group> dragnumbersyllables::newNumber(int number) {
+    return newTile(pItemXML.required("buttonsstyle"), std::to_string(number), colorAt(pColors, number - 1));
+}
+
+void dragnumbersyllables::addButton(int number, Point position) {
+    const Ref<Group> button = newNumber(number);
+    button->setPosition(position);
+    button->onTouch([this, number](const Touch& touch) { return onCreateNumber(number, touch); });
+    pButtons.push_back(button);
+}
+
+bool dragnumbersyllables::onCreateNumber(int number, const Touch& touch) {
+    if (pGameFinished || !touch.began()) return false;
+    addPiece(newNumber(number), std::to_string(number), pButtons[number - 1]->position()).drag->lift(touch);
+    return true;
+}
+
+void dragnumbersyllables::dealRound() {
+    pQuestions.clear();
+    for (const XmlNode& place : pItemXML.children("positions", "position")) ask(pDiccionary.next(), place);
+}
+
+void dragnumbersyllables::ask(const Word& word, const XmlNode& place) {
+    const Ref<Image> picture = newWordPicture(pRoundGroup, word, pointOf(place, "image"));
+    picture->setScale(std::min(1.0, place.number("maxheight").value_or(kUsualMaxHeight) / picture->height()));
+    pQuestions.push_back({word, newLabel(pRoundGroup, pItemXML.required("textstyle"), word.word, pointOf(place, "text"))});
+    addBlank(std::to_string(word.syllables.size()), pointOf(place, "blank"), [word] { speak(word); });
+}
+
+void dragnumbersyllables::showSolution() {
+    for (const auto& [word, label] : pQuestions) label->changeText(fmt::format("{}", fmt::join(word.syllables, "-")));
+}
+
+}  // namespace frostfin::language
