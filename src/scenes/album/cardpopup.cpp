@@ -11,6 +11,7 @@ namespace frostfin {
 namespace {
 
 const std::string kName = "scenes.album.cardpopup";
+constexpr char kSpeechFolder[] = "books/common/speech/";
 constexpr double kSlide = 950, kArrowReach = 400;
 constexpr Millis kSlideTime = 300ms;
 
@@ -75,8 +76,15 @@ private:
                      .onComplete = std::move(onComplete)});
     }
 
-    void speak() const {
-        gSoundManager->directPlayVoiceOff(current().requiredAttribute("id") + ".mp3", "books/common/speech/");
+    // The name is the animal's word in the word games too, so its fact is a recording apart.
+    void speak() {
+        const std::string id = current().requiredAttribute("id");
+        pNameEnd.cancel();
+        if (!gSoundManager->directPlayVoiceOff(id + ".mp3", kSpeechFolder)) return;
+        const Sound name = audio().soundOn(soundmanager::pVoiceOffChannel);
+        pNameEnd = listen(gSoundManager->soundManager, [id, name](const SoundManagerEvent& end) {
+            if (end.completed && end.handler == name) gSoundManager->directPlayVoiceOff(id + "_fact.mp3", kSpeechFolder);
+        });
     }
 
     const CardViewerParams* pParams = nullptr;
@@ -84,6 +92,7 @@ private:
     std::ptrdiff_t pIndex = 0;
     Ref<Group> pTable;  // the cards lie on it, beneath the arrows
     Ref<tradingcard> pCard, pLeaving;
+    Handle pNameEnd;
 };
 
 const SceneRegistration<cardpopup> registration(kName);

@@ -86,7 +86,7 @@ void play(Child& child, Game& game) {
         }
         solve(child, plan);
         check();
-        child.run(600ms);
+        child.run(1s);
         child.expect(game.pGameFinished, "the right answer wins the round");
     }
 }

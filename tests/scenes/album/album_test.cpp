@@ -58,11 +58,12 @@ protected:
         tap(entry->pCard->localToContent({}));
     }
 
-    /// The card that the viewer reads aloud after a press on an arrow.
+    /// The card that the viewer reads aloud, its name and then its fact, after a press on an arrow.
     std::string turnPage(int direction) {
         tap(screen().centre() + Point{400.0 * direction, 0});
-        run(1600ms);
-        return std::filesystem::path(playedSounds.back()).stem();
+        run(1s);
+        EXPECT_TRUE(runUntil([this] { return playedSounds.back().ends_with("_fact.mp3"); }));
+        return std::filesystem::path(playedSounds.at(playedSounds.size() - 2)).stem();
     }
 };
 

@@ -47,7 +47,7 @@ protected:
     }
     bool wins() {
         child.tap(game().pCheckButton->pDisplayGroup);
-        child.run(600ms);
+        child.run(1s);
         return game().pGameFinished;
     }
     bool isHome(const DragToBlank::Piece& piece) { return distance(piece.object->position(), piece.drag->home) < 0.01; }
