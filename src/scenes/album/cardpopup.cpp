@@ -83,7 +83,8 @@ private:
         if (!gSoundManager->directPlayVoiceOff(id + ".mp3", kSpeechFolder)) return;
         const Sound name = audio().soundOn(soundmanager::pVoiceOffChannel);
         pNameEnd = listen(gSoundManager->soundManager, [id, name](const SoundManagerEvent& end) {
-            if (end.completed && end.handler == name) gSoundManager->directPlayVoiceOff(id + "_fact.mp3", kSpeechFolder);
+            if (end.completed && end.handler == name)
+                gSoundManager->directPlayVoiceOff(id + "_fact.mp3", kSpeechFolder);
         });
     }
 

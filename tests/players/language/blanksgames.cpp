@@ -1,9 +1,9 @@
+#include "core/booksystem/sceneitems/elasticbutton.h"
 #include "core/booksystem/sceneitems/games/language/completeword.h"
 #include "core/booksystem/sceneitems/games/language/createwordfromsyllables.h"
 #include "core/booksystem/sceneitems/games/language/dragnumbersyllables.h"
 #include "drive/catalogue.h"
 #include "engine/data/utf8.h"
-#include "core/booksystem/sceneitems/elasticbutton.h"
 #include "reading.h"
 
 namespace frostfin {
@@ -59,7 +59,8 @@ Plan study(const dragnumbersyllables& game) {
 
 void placeWrongPiece(Child& child, const Plan& plan) {
     const auto& [place, text] = plan.wanted.front();
-    const auto wrong = std::ranges::find_if(plan.pieces, [&text = text](const auto& piece) { return read(piece) != text; });
+    const auto wrong =
+        std::ranges::find_if(plan.pieces, [&text = text](const auto& piece) { return read(piece) != text; });
     if (wrong != plan.pieces.end()) child.drag(Child::centreOf(*wrong), place);
 }
 

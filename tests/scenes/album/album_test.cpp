@@ -61,7 +61,7 @@ protected:
     /// The card that the viewer reads aloud, its name and then its fact, after a press on an arrow.
     std::string turnPage(int direction) {
         tap(screen().centre() + Point{400.0 * direction, 0});
-        run(1s);
+        run(1600ms);
         EXPECT_TRUE(runUntil([this] { return playedSounds.back().ends_with("_fact.mp3"); }));
         return std::filesystem::path(playedSounds.at(playedSounds.size() - 2)).stem();
     }

@@ -25,7 +25,8 @@ protected:
     virtual void dealRound() = 0;
     virtual void showSolution() {}
 
-    Ref<simpletext> newLabel(const Ref<Group>& parent, const XmlNode& style, const std::string& text, Point centre = {});
+    Ref<simpletext> newLabel(const Ref<Group>& parent, const XmlNode& style, const std::string& text,
+                             Point centre = {});
     /// The text on the item's `buttonsbg` picture, if it has one. Without a colour it keeps that of its style.
     Ref<Group> newTile(const XmlNode& style, const std::string& text, std::optional<Color> color = {});
     /// Makes the tile a piece of the board.

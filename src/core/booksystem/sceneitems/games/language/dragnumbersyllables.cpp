@@ -50,7 +50,8 @@ void dragnumbersyllables::dealRound() {
 void dragnumbersyllables::ask(const Word& word, const XmlNode& place) {
     const Ref<Image> picture = newWordPicture(pRoundGroup, word, pointOf(place, "image"));
     picture->setScale(std::min(1.0, place.number("maxheight").value_or(kUsualMaxHeight) / picture->height()));
-    pQuestions.push_back({word, newLabel(pRoundGroup, pItemXML.required("textstyle"), word.word, pointOf(place, "text"))});
+    pQuestions.push_back(
+        {word, newLabel(pRoundGroup, pItemXML.required("textstyle"), word.word, pointOf(place, "text"))});
     addBlank(std::to_string(word.syllables.size()), pointOf(place, "blank"), [word] { speak(word); });
 }
 
