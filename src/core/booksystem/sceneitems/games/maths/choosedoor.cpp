@@ -1,0 +1,89 @@
+#include "core/booksystem/sceneitems/games/maths/choosedoor.h"
+
+#include "core/booksystem/itembuilder.h"
+#include "core/booksystem/libs/globalfunctions.h"
+#include "core/libs/tablehelper.h"
+#include "core/libs/whentapped.h"
+
+namespace frostfin::maths {
+namespace {
+
+const ItemRegistration<choosedoor> registration("maths.choosedoor");
+
+constexpr double kOpen = 1, kShut = 0;
+constexpr double kShortOfMiddle = 10;  // where the open door's edge stops
+constexpr double kPerspective = 30;    // how much that edge grows at each end as it comes nearer
+constexpr Millis kSwingTime = 500ms, kShutDelay = 1000ms, kPause = 1500ms;
+
+}  // namespace
+
+void choosedoor::nextIteration() {
+    beforeNextIteration();
+    pGameFinished = false;
+    clearBoard();
+
+    const OperationSettings settings = readOperations(currentPuzzle());
+    const Operation operation = pGenerator.createComplexOperation(settings);
+    const std::vector<XmlNode> doors = pItemXML.children("doors", "door");
+    const Offers offers = drawOffers(operation.c, getLength(doors), settings.maximum);
+    for (int i = 0; i < getLength(doors); ++i) addDoor(doors[i], offers.numbers[i], i == offers.solution);
+    hideObjectBehind(pButtons[offers.solution]);
+
+    pStatement = newPlacedItem<simpletext>(pGameGroup, pItemXML.required("textstyle"));
+    pStatement->changeText(operation.spacedText());
+}
+
+void choosedoor::clearBoard() {
+    for (const Door& door : std::exchange(pButtons, {})) door.group->removeSelf();
+    destroyItem(pStatement);
+    discard(pObject);
+}
+
+void choosedoor::addDoor(const XmlNode& element, int number, bool isSolution) {
+    Door door{.group = newGroup(pGameGroup), .leaf = newPicture(element), .pIsSolution = isSolution};
+    door.group->setPosition(element.position());
+    door.group->insert(door.leaf);
+    door.leaf->setPosition({});
+
+    door.number = newItem<simpletext>(door.group, pItemXML.required("textstyle"));
+    door.number->changeText(number);
+    door.number->setTextColor(hex2rgb(element.attribute("textcolor").value_or("#000000")));
+    door.number->pDisplayGroup->setPosition({element.requiredNumber("textleft"), element.requiredNumber("texttop")});
+
+    whenTapped(door.group, [this, index = pButtons.size()] { onTapButton(pButtons[index]); });
+    pButtons.push_back(door);
+}
+
+void choosedoor::hideObjectBehind(const Door& door) {
+    pObject = newPicture(pItemXML.required("hiddenobject"));
+    pObject->setPosition(pObject->position() + door.group->position());
+    pObject->toBack();
+}
+
+void choosedoor::onTapButton(const Door& door) {
+    if (pGameFinished) return;
+    pGameFinished = true;
+
+    const Ref<Group> number = door.number->pDisplayGroup;
+    number->isVisible = false;
+    swing(door, kOpen, {});
+    swing(door, kShut, {.delay = kShutDelay, .onComplete = [number] { number->isVisible = true; }});
+    after(kSwingTime, [this, isSolution = door.pIsSolution] {
+        isSolution ? goodAnswer(kPause) : badAnswer(reopenInput(), kPause);
+    });
+}
+
+// The hinges are on the right, so the two left corners move.
+void choosedoor::swing(const Door& door, double opening, TweenTo how) {
+    const double reach = door.group->width() / 2 - kShortOfMiddle;
+    auto& corners = door.leaf->corners;
+    const auto set = [&corners, reach](double share) {
+        corners[0] = Point{reach, -kPerspective} * share;
+        corners[1] = Point{reach, kPerspective} * share;
+    };
+    how.time = kSwingTime;
+    how.easing = easing::outQuad;
+    tweenNumber(door.leaf, {[&corners] { return corners[1].y / kPerspective; }, set, opening}, std::move(how));
+}
+
+}  // namespace frostfin::maths

@@ -1,0 +1,120 @@
+#include "core/booksystem/sceneitems/games/maths/tapflyingoperation.h"
+
+#include "core/booksystem/itembuilder.h"
+#include "core/booksystem/libs/globalfunctions.h"
+#include "core/booksystem/sceneitems/games/common/effects.h"
+#include "core/booksystem/soundmanager.h"
+#include "core/libs/canvas.h"
+#include "core/libs/tablehelper.h"
+
+namespace frostfin::maths {
+namespace {
+
+const ItemRegistration<tapflyingoperation> registration("maths.tapflyingoperation");
+
+constexpr double kLaunchY = 1400;
+constexpr int kHighestPeak = 200, kLowestPeak = 300;
+constexpr int kProbStep = 5;  // per cent
+constexpr Millis kFirstLaunch = 1000ms, kPopTime = 700ms, kWrongPause = 100ms;
+
+double drawX() {
+    return rng().between(1, static_cast<int>(kCanvas.width));
+}
+
+}  // namespace
+
+Ref<Group> tapflyingoperation::build(const ItemSource& source) {
+    beforeBuild(source);
+    pOperation = newPlacedItem<simpletext>(pGameGroup, pItemXML.required("operation"));
+    return pDisplayGroup;
+}
+
+void tapflyingoperation::nextIteration() {
+    beforeNextIteration();
+    pGameFinished = false;
+    pSolution = pGenerator.createComplexOperation(readOperationsAndResultTypes(currentPuzzle()));
+    pProb = 0;
+
+    pOperation->changeText(pLevel == 1 ? pSolution.givenResult : pSolution.text());
+    popIn(pOperation->pDisplayGroup);
+    scheduleLaunch(kFirstLaunch);
+    gSoundManager->directPlayVoiceOff(fmt::format("ES_05_0{}.mp3", pSolution.c), "books/common/speech/");
+}
+
+void tapflyingoperation::scheduleLaunch(Millis delay) {
+    pCreationTimer.cancel();
+    pCreationTimer = after(delay, [this] { createFlyingObject(); });
+}
+
+void tapflyingoperation::createFlyingObject() {
+    scheduleLaunch(drawTime("mincreationtime", "maxcreationtime"));
+    if (pGameFinished) return;
+    const int number = rng().between(1, currentPuzzle().requiredInteger("max"));
+    toss(isSolutionDue() ? newFlyingObject(pSolution.c, pSolution.givenResult)
+                         : newFlyingObject(number, std::to_string(number)));
+}
+
+bool tapflyingoperation::isSolutionDue() {
+    pProb += kProbStep;
+    if (rng().between(1, 100) >= pProb) return false;
+    pProb = 0;
+    return true;
+}
+
+Ref<tapflyingoperation::FlyingObject> tapflyingoperation::newFlyingObject(int value, const std::string& text) {
+    const std::vector<XmlNode> pictures = pItemXML.children("objects", "item");
+    const XmlNode style = pItemXML.required("textstyle");
+    const std::vector<std::string> colors = explode(style.requiredAttribute("colors"), ",");
+
+    const auto object = make<FlyingObject>(pGameGroup);
+    object->insert(newPicture(rng().pick(pictures)));
+    object->pValue = value;
+    object->number = newItem<simpletext>(object, style);
+    object->number->changeText(text);
+    object->number->setTextColor(hex2rgb(rng().pick(colors)));
+    object->onTouch([this, object](const Touch& touch) {
+        if (touch.began()) onTouchObject(object);
+        return true;
+    });
+    return pFlyingObjects.emplace_back(object);
+}
+
+// The flight belongs to the object, so that one caught in the air by a new game still comes down.
+void tapflyingoperation::toss(const Ref<FlyingObject>& object) {
+    const Millis time = drawTime("minspeed", "maxspeed");
+    object->setPosition({drawX(), kLaunchY});
+    object->animate({.x = drawX(), .time = time, .onComplete = [this, object] { destroyFlyingObject(object); }});
+    object->animate({.y = rng().between(kHighestPeak, kLowestPeak), .time = time / 2, .easing = easing::outQuad});
+    object->animate({.y = kLaunchY, .time = time / 2, .delay = time / 2, .easing = easing::inQuad});
+}
+
+void tapflyingoperation::destroyFlyingObject(const Ref<FlyingObject>& object) {
+    removeItem(pFlyingObjects, object);
+    object->removeSelf();
+}
+
+void tapflyingoperation::onTouchObject(const Ref<FlyingObject>& object) {
+    if (pGameFinished || object->pTouched) return;
+    object->pTouched = true;
+    gSoundManager->stopVoiceOff();
+    popIn(object, 0.5, kPopTime);
+    object->animate({.scale = kTinyScale,
+                     .delay = kPopTime,
+                     .easing = easing::outElastic,
+                     .onComplete = [this, object] { destroyFlyingObject(object); }});
+
+    if (object->pValue == pSolution.c) {
+        starBurst(pGameGroup, object->position());
+        playSound("gameok");
+        goodAnswer();
+    } else {
+        playSound("gamewrong");
+        badAnswer(reopenInput(), kWrongPause);
+    }
+}
+
+Millis tapflyingoperation::drawTime(const std::string& least, const std::string& most) const {
+    return Millis(rng().between(currentPuzzle().requiredInteger(least), currentPuzzle().requiredInteger(most)));
+}
+
+}  // namespace frostfin::maths

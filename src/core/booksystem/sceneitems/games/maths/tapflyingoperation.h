@@ -1,0 +1,44 @@
+// Tap the flying operation: numbered objects are tossed up from below the screen,
+// and the child catches one that shows the result, which is also spoken.
+#pragma once
+
+#include "core/booksystem/sceneitems/games/gameabstract.h"
+#include "core/booksystem/sceneitems/games/maths/operations.h"
+#include "core/booksystem/sceneitems/simpletext.h"
+
+namespace frostfin::maths {
+
+class tapflyingoperation : public gameabstract {
+public:
+    struct FlyingObject : Group {
+        Ref<simpletext> number;  // may show an expression
+        int pValue = 0;
+        bool pTouched = false;
+    };
+
+    tapflyingoperation() : gameabstract("maths.tapflyingoperation") {}
+    Ref<Group> build(const ItemSource& source) override;
+
+    Ref<simpletext> pOperation;
+    std::vector<Ref<FlyingObject>> pFlyingObjects;
+
+private:
+    void customStartGame() override { pGenerator.clear(); }
+    void nextIteration() override;
+
+    void scheduleLaunch(Millis delay);
+    void createFlyingObject();
+    bool isSolutionDue();
+    Ref<FlyingObject> newFlyingObject(int value, const std::string& text);
+    void toss(const Ref<FlyingObject>& object);
+    void destroyFlyingObject(const Ref<FlyingObject>& object);
+    void onTouchObject(const Ref<FlyingObject>& object);
+    Millis drawTime(const std::string& least, const std::string& most) const;
+
+    OperationGenerator pGenerator;
+    DrawnOperation pSolution;
+    int pProb = 0;  // grows with every launch until one carries the solution
+    Handle pCreationTimer;
+};
+
+}  // namespace frostfin::maths
