@@ -55,7 +55,8 @@ void playPlumber(Child& child, plumberaddition& game) {
     chooseResults(child, game, 3800ms, [&] {
         std::vector<Offer> offers;
         for (std::size_t i = 0; i < game.pTaps.size(); ++i)
-            offers.push_back({game.pTaps[i], Sum(game.pButtons[i]->text()).value() == Sum(game.pStatement->text()).value()});
+            offers.push_back(
+                {game.pTaps[i], Sum(game.pButtons[i]->text()).value() == Sum(game.pStatement->text()).value()});
         return offers;
     });
 }
@@ -72,7 +73,8 @@ void playJigsaw(Child& child, chooseoperationjigsaw& game) {
         const int whole = std::max(sum.a, sum.value());
         std::vector<Offer> offers;
         for (const auto& row : game.pButtons)
-            offers.push_back({row.group, countPieces(row.group, "piece") == whole && countPieces(row.group, "pieceb") == sum.b});
+            offers.push_back(
+                {row.group, countPieces(row.group, "piece") == whole && countPieces(row.group, "pieceb") == sum.b});
         return offers;
     });
 }

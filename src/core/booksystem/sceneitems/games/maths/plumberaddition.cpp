@@ -24,10 +24,15 @@ constexpr int kShakes = 60;
 constexpr Millis kTurnTime = 300ms, kShowerTime = 2000ms, kPuddleDelay = 400ms;
 
 Ref<AdvancedTextObject> newLabel(const Ref<Group>& parent, Point at, double width) {
-    return newAdvancedText(
-        parent,
-        {.text = " ", .x = at.x, .y = at.y, .width = width, .font = "Lobster1.4", .fontSize = 70, .align = Align::center},
-        {.shadow = TextShadow{.angle = 45, .distance = 4}});
+    return newAdvancedText(parent,
+                           {.text = " ",
+                            .x = at.x,
+                            .y = at.y,
+                            .width = width,
+                            .font = "Lobster1.4",
+                            .fontSize = 70,
+                            .align = Align::center},
+                           {.shadow = TextShadow{.angle = 45, .distance = 4}});
 }
 
 }  // namespace

@@ -98,10 +98,10 @@ void tapflyingoperation::onTouchObject(const Ref<FlyingObject>& object) {
     object->pTouched = true;
     gSoundManager->stopVoiceOff();
     popIn(object, 0.5, kPopTime);
-    object->animate({.scale = kTinyScale,
-                     .delay = kPopTime,
-                     .easing = easing::outElastic,
-                     .onComplete = [this, object] { destroyFlyingObject(object); }});
+    object->animate(
+        {.scale = kTinyScale, .delay = kPopTime, .easing = easing::outElastic, .onComplete = [this, object] {
+             destroyFlyingObject(object);
+         }});
 
     if (object->pValue == pSolution.c) {
         starBurst(pGameGroup, object->position());

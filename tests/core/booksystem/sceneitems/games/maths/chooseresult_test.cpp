@@ -108,7 +108,9 @@ TEST_F(ChooseTheResult, AFlyingNumberAnswersAnExpressionWhoseValueIsSpoken) {
     const Sum shown(game.pOperation->text());
     ASSERT_GT(shown.b, 0);
 
-    const auto isPlainResult = [&](const auto& object) { return object->number->text() == std::to_string(shown.value()); };
+    const auto isPlainResult = [&](const auto& object) {
+        return object->number->text() == std::to_string(shown.value());
+    };
     child.waitFor([&] { return std::ranges::any_of(game.pFlyingObjects, isPlainResult); }, "the plain number", 120s);
     const auto object = *std::ranges::find_if(game.pFlyingObjects, isPlainResult);
     cancelTweens(object);
