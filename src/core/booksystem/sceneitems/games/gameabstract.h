@@ -90,6 +90,8 @@ protected:
     /// Throws when the level has no puzzle.
     const XmlNode& currentPuzzle() const;
     void destroyInstructions() { discard(pInstructions); }
+    /// The character, if there is one, plays this once and then "idle".
+    void react(const std::string& animation);
     void nextCharacterIdleAnimation();
 
     Puzzles pXMLPuzzles;
@@ -109,7 +111,6 @@ private:
     void getXMLPuzzles();
     void offerPlayButton();
     void deal();
-    void react(const std::string& animation);
 
     enum class Round { notDealt, open, won };
     Round pRound = Round::notDealt;
