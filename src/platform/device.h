@@ -31,6 +31,8 @@ enum class PhotoSource { camera, library };
 
 struct Mail {
     std::string to, subject, body;
+    bool isBodyHtml = false;
+    std::optional<std::string> attachment;  // in the temporary directory
 };
 
 using RemoteValues = std::map<std::string, std::variant<bool, double>>;

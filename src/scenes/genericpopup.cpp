@@ -1,4 +1,4 @@
-#include "scenes/genericpopup.h"
+#include "core/libs/genericpopup.h"
 
 #include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/sceneitems/elasticbutton.h"

@@ -7,7 +7,7 @@
 #include "core/usersmanagement/progressmanager.h"
 #include "core/usersmanagement/usersmanager.h"
 #include "engine/display/screen.h"
-#include "scenes/genericpopup.h"
+#include "core/libs/genericpopup.h"
 #include "scenes/playagainpopup.h"
 #include "scenes/unlockgamepopup.h"
 

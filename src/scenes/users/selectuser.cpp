@@ -9,7 +9,7 @@
 #include "core/libs/scenechange.h"
 #include "core/usersmanagement/usersmanager.h"
 #include "engine/input/input.h"
-#include "scenes/genericpopup.h"
+#include "core/libs/genericpopup.h"
 #include "scenes/users/players.h"
 
 namespace frostfin {

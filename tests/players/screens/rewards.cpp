@@ -4,7 +4,7 @@
 #include "core/usersmanagement/usersmanager.h"
 #include "drive/catalogue.h"
 #include "scenes/album/album.h"
-#include "scenes/genericpopup.h"
+#include "core/libs/genericpopup.h"
 #include "scenes/playagainpopup.h"
 #include "scenes/unlockgamepopup.h"
 
