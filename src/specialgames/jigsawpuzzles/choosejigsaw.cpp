@@ -1,0 +1,77 @@
+#include "specialgames/jigsawpuzzles/choosejigsaw.h"
+
+#include "core/booksystem/libs/globalfunctions.h"
+#include "core/booksystem/libs/localize.h"
+#include "core/booksystem/soundmanager.h"
+#include "core/config.h"
+#include "core/libs/advancedtext.h"
+#include "core/libs/autosizedimage.h"
+#include "core/libs/camera/camerapopup.h"
+#include "core/libs/canvas.h"
+#include "core/libs/pressandspring.h"
+#include "core/libs/whentapped.h"
+
+namespace frostfin::jigsaw {
+namespace {
+
+constexpr Point kPlaces[] = {{-370, -100}, {10, -100}, {390, -100}, {-180, 200}, {200, 200}};  // from the centre
+constexpr int kCameraThumbnail = 0;
+
+const SceneRegistration<choosejigsaw> registration(kChooser);
+
+}  // namespace
+
+void choosejigsaw::create() {
+    _->setLanguage(gConfig->getLanguage());
+    stopMainMusic();
+    const Point centre = screen().centre();
+    newAutoSizedImage(view(), kImages + "background.jpg", kCanvas, centre);
+    newAdvancedText(view(),
+                    {.text = "Choose a Jigsaw Puzzle", .x = centre.x + 30, .y = 60, .font = "Lobster1.4", .fontSize = 80},
+                    {.shadow = TextShadow{.distance = 6}});
+    for (int id = 1; const Point place : kPlaces) {
+        pThumbnails.push_back(createPuzzleThumbnail(id++, kPictures));
+        pThumbnails.back().frame->setPosition(centre + place);
+    }
+}
+
+void choosejigsaw::show(Phase phase) {
+    if (phase == Phase::will) {
+        scenes().removeHidden();
+        playMainMusic("arcadetheme");
+    } else {
+        gSoundManager->directPlayVoiceOff("au_jigsawpuzzles.mp3", kFolder + "speech/");
+    }
+}
+
+// The voice stops before the next scene can begin one of its own.
+void choosejigsaw::hide(Phase phase) {
+    if (phase != Phase::will) return;
+    gSoundManager->stopVoiceOff();
+    scenes().removeScene(name());
+}
+
+choosejigsaw::Thumbnail choosejigsaw::createPuzzleThumbnail(int id, const std::string& folder) {
+    const Ref<Group> frame = newGroup(view());
+    if (const auto picture =
+            newAutoSizedImage(frame, fmt::format("{}thumbs/scene{}.jpg", folder, id), Size{332, 235}, {0, -3}))
+        picture->mask = loadMask(kImages + "thumbframemask.png");
+    newImage(frame, kImages + "thumbframe.png", Size{302, 299});
+    whenTapped(frame, [this, id] { choosePuzzle(id); });
+    return {id, frame};
+}
+
+void choosejigsaw::choosePuzzle(int id) {
+    gSoundManager->stopVoiceOff();
+    playTapSound();
+    if (id == kCameraThumbnail)
+        onCustomPuzzle();
+    else
+        showLevelPopup(std::to_string(id));
+}
+
+void choosejigsaw::onCustomPuzzle() {
+    showCameraPopup(kCustomPhoto, [] { showLevelPopup(kCustom); });
+}
+
+}  // namespace frostfin::jigsaw

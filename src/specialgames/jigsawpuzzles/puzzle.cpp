@@ -1,0 +1,268 @@
+#include "specialgames/jigsawpuzzles/puzzle.h"
+
+#include "core/booksystem/itembuilder.h"
+#include "core/booksystem/libs/globalfunctions.h"
+#include "core/booksystem/libs/localize.h"
+#include "core/booksystem/sceneitems/image.h"
+#include "core/booksystem/soundmanager.h"
+#include "core/config.h"
+#include "core/libs/canvas.h"
+#include "core/libs/pressandspring.h"
+#include "core/libs/wallet/wallet.h"
+#include "core/libs/whentapped.h"
+#include "engine/input/input.h"
+#include "specialgames/jigsawpuzzles/userdata/puzzlesdata.h"
+
+namespace frostfin::jigsaw {
+namespace {
+
+constexpr Size kBoardSize{1139, 960};
+constexpr double kOutlineAlpha = 0.5, kReferenceAlpha = 0.4;
+constexpr double kDecidingMove = 7;    // from here on a touch in the tray is either a pull or a scroll
+constexpr double kSteepestPull = 0.5;  // sideways by upright
+constexpr int kPieceCoins = 2, kFinishCoins = 20;
+constexpr Millis kFade = 300ms, kSnapTime = 300ms, kTurnTime = 200ms, kAdmireTime = 5000ms;
+
+const SceneRegistration<puzzle> registration(kBoard);
+
+}  // namespace
+
+puzzle::puzzle() : SpecialGame({.folder = "jigsawpuzzles", .gameId = "jigsawpuzzles", .card = "cangrejo"}) {}
+
+void puzzle::create() {
+    _->setLanguage(gConfig->getLanguage());
+    stopMainMusic();
+    pSparkle = loadCommonSound("sparkle");
+    pSnap = loadCommonSound("gamesnap");
+    pLayer.buildFromFile(kImages + "puzzlescreen.xml", kImages, view());
+    pBoard = newGroup(view());
+    pBoard->setPosition(screen().centre() - Rect::at({}, kBoardSize).centre());
+    preparePuzzle();
+    buildButtons();
+    pStars = newEmitter(pBoard, "resource/particles/stars.json");
+    pStars->removesItself = false;
+    pStars->stop();
+}
+
+void puzzle::preparePuzzle() {
+    pOrder = paramsOf<BoardParams>(*this);
+    pLayout = loadLayout(pOrder.layout);
+    for (const Ref<Image>& capture : pOrder.pieces) pBoard->insert(capture);
+}
+
+void puzzle::buildButtons() {
+    whenTapped(pLayer.object("restartbutton"), [this] { onRestartButton(); });
+
+    const Ref<Group> toggle = newGroup(pLayer.getDisplayGroup());
+    toggle->setPosition(pLayer.object("referencebutton")->position());
+    for (const Ref<Group>& face : {pLayer.object("referencebutton"), pLayer.object("referencebutton_sel")}) {
+        toggle->insert(face);
+        face->setPosition({});
+    }
+    whenTapped(toggle, [this] { onReferenceButton(); });
+    toggleReference();
+}
+
+void puzzle::begin() {
+    if (!pLayout || pLayout->pieces.size() != pOrder.pieces.size()) return returnToChooser();
+    nextPuzzle();
+    showHint();
+}
+
+void puzzle::leave() {
+    for (const Piece& piece : pPieces) cancelTweens(piece.image);
+    scenes().removeScene(name());
+}
+
+void puzzle::nextPuzzle() {
+    pIsLocked = true;
+    discard(pReference);
+    discard(pOutline);
+    if (pPieces.empty()) return nextPuzzleStep2();
+
+    for (const Piece& piece : pPieces) tween(piece.image, {.alpha = 0, .time = kFade});
+    after(kFade, [this] { nextPuzzleStep2(); });
+}
+
+void puzzle::nextPuzzleStep2() {
+    buildOutline();
+    makePieces();
+    pTray.emplace(pBoard, *pLayout, pPieces);
+    pIsLocked = false;
+}
+
+void puzzle::buildOutline() {
+    pOutline = newPlacedItem<image>(pBoard, pLayout->outlines, kLayouts)->pDisplayGroup;
+    pOutline->alpha = kOutlineAlpha;
+    pReference = newPicture(pBoard, pOrder.puzzleId, {pOutline->width(), pOutline->height()});
+    pReference->setPosition(pOutline->position());
+    pReference->alpha = 0;
+    if (pShowsReference) tween(pReference, {.alpha = kReferenceAlpha, .time = 400ms});
+    pOutline->toFront();
+}
+
+void puzzle::makePieces() {
+    const Grid grid = pLayout->grid;
+    pPieces.clear();
+    pSnapPoints.clear();
+    for (int id = 1; id <= grid.count(); ++id) {
+        const Ref<Image>& picture = pOrder.pieces[id - 1];
+        pBoard->insert(picture);  // out of an earlier tray, which is about to go
+        cancelTweens(picture);
+        picture->isVisible = true;
+        picture->alpha = 1;
+        picture->rotation = pRotationMode ? 90 * rng().between(0, 3) : 0;
+        picture->mask = loadMask(fmt::format("{}masks/{}/mask{}.png", kFolder, grid.name(), id));
+        picture->removeListeners();
+        picture->onTouch([this, id](const Touch& touch) { return onPieceTouch(pPieces[id - 1], touch), true; });
+        whenTapped(picture, [this, id] { onPieceTap(pPieces[id - 1]); });
+
+        pPieces.push_back({id, picture, picture->width() / grid.columns, picture->width() / grid.rows});
+        pSnapPoints.push_back({Point{pLayout->area.left, pLayout->area.top} + pLayout->pieces[id - 1].centre(), id});
+    }
+}
+
+void puzzle::showHint() {
+    const Point centre = screen().centre();
+    pHint = make<instructions::drag>(view(), instructions::DragPath{{50 + gWideScreenCorrection, centre.y - 100}, centre});
+    pHint->startAnimation();
+}
+
+void puzzle::onPieceTouch(Piece& piece, const Touch& touch) {
+    if (touch.began()) input().setFocus(piece.image, touch);
+    if (pIsLocked || piece.pPlaced) return;
+    if (touch.began()) return grab(piece, touch);
+    if (!touch.focused) return;
+
+    if (piece.pInScroll) {
+        if (touch.moved()) pullOrScroll(piece, touch);
+    } else if (touch.moved()) {
+        carry(piece, touch);
+    } else {
+        drop(piece);
+    }
+}
+
+void puzzle::grab(Piece& piece, const Touch& touch) {
+    piece.dragOffset = touch.position - piece.image->position();
+    piece.pDirection = {};
+    piece.pLastPosition = touch.position;
+    piece.pSnapPoint = nullptr;
+    piece.snapGlide.cancel();
+    piece.image->toFront();
+}
+
+void puzzle::pullOrScroll(Piece& piece, const Touch& touch) {
+    const Point move = touch.position - std::exchange(piece.pLastPosition, touch.position);
+    piece.pDirection = piece.pDirection + Point{std::abs(move.x), std::abs(move.y)};
+    if (piece.pDirection.length() < kDecidingMove) return;
+    if (piece.pDirection.x <= kSteepestPull * piece.pDirection.y) return pTray->view()->takeFocus(touch);
+
+    pTray->takeOut(piece);
+    piece.dragOffset = touch.position - piece.image->position();
+}
+
+void puzzle::carry(Piece& piece, const Touch& touch) {
+    piece.image->setPosition(touch.position - piece.dragOffset);
+    if (!pTray->overlapScrollView(piece)) pTray->sortScrollView();
+}
+
+void puzzle::drop(Piece& piece) {
+    if (checkSnapPoints(piece)) return;
+    if (pTray->overlapScrollView(piece)) return pTray->putBack(piece);
+
+    // A piece hangs to the right of the finger, and out of sight it could never be picked up again.
+    const double rightEdge = pBoard->contentToLocal({screen().content.width - gWideScreenCorrection, 0}).x;
+    piece.image->x = std::min(piece.image->x, rightEdge);
+}
+
+void puzzle::onPieceTap(Piece& piece) {
+    if (!pRotationMode || piece.pPlaced) return;
+    tween(piece.image,
+          {.rotation = piece.image->rotation + 90, .time = kTurnTime, .onComplete = [this] { checkComplete(); }});
+}
+
+// The first point within reach counts, not the nearest.
+bool puzzle::checkSnapPoints(Piece& piece) {
+    const auto point = std::ranges::find_if(pSnapPoints, [&](const SnapPoint& candidate) {
+        return distance(candidate.position, piece.image->position()) < piece.image->height() / 2;
+    });
+    if (point == pSnapPoints.end() || std::ranges::count(pPieces, &*point, &Piece::pSnapPoint) > 0) return false;
+
+    piece.pSnapPoint = &*point;
+    piece.snapGlide = tween(piece.image, {.x = point->position.x,
+                                          .y = point->position.y,
+                                          .time = kSnapTime,
+                                          .easing = easing::outExpo,
+                                          .onComplete = [this] { checkComplete(); }});
+    if (point->pId == piece.pId)
+        place(piece);
+    else
+        audio().play(pSnap);
+    return true;
+}
+
+void puzzle::place(Piece& piece) {
+    piece.pPlaced = true;
+    for (const Piece& other : pPieces)
+        if (!other.pPlaced) other.image->toFront();
+
+    pStars->setPosition(piece.pSnapPoint->position);
+    pStars->toFront();
+    pStars->start();
+    audio().play(pSparkle);
+    gWallet->addCoins(kPieceCoins, pBoard->localToContent(pStars->position()), {.oneIconPerCoin = true});
+    discard(pHint);
+}
+
+bool puzzle::checkComplete() {
+    if (!std::ranges::all_of(pPieces, &Piece::pPlaced)) return false;
+    if (std::exchange(pIsLocked, true)) return true;  // an earlier glide has started the finish
+
+    const int level = levelOf(pOrder.layout);
+    if (gPuzzlesData().getPuzzleLevel(pOrder.puzzleId).value_or(0) < level)
+        gPuzzlesData().completePuzzle(pOrder.puzzleId, level);
+    startFinishAnimation();
+    return true;
+}
+
+void puzzle::startFinishAnimation() {
+    after(kAdmireTime, [this] { endGame(); });
+    const Ref<Image> finished = newFinishedPicture();
+    pBoard->insert(finished);
+    finished->size = {pOutline->width(), pOutline->height()};
+    finished->setPosition(pOutline->position());
+    finished->isVisible = true;
+    finished->alpha = 0;
+    tween(finished, {.alpha = 1, .time = 1500ms, .delay = 1000ms, .onComplete = [] {
+                         gWallet->addCoins(kFinishCoins, screen().centre(), {.oneIconPerCoin = true});
+                     }});
+}
+
+// A photo has no festive version, and shows as it was cut.
+Ref<Image> puzzle::newFinishedPicture() {
+    if (pOrder.puzzleId == kCustom) return cutPicture(kCustom, {Rect::at({}, kPictureSize)}).at(0);
+    return newImage(pBoard, kPictures + "scene" + pOrder.puzzleId + "_ok.jpg");
+}
+
+void puzzle::startGame(std::optional<int>) {
+    onRestartButton();
+}
+
+void puzzle::onRestartButton() {
+    showLevelPopup(pOrder.puzzleId);
+}
+
+void puzzle::onReferenceButton() {
+    playTapSound();
+    pShowsReference = !pShowsReference;
+    toggleReference();
+}
+
+void puzzle::toggleReference() {
+    pLayer.object("referencebutton")->isVisible = !pShowsReference;
+    pLayer.object("referencebutton_sel")->isVisible = pShowsReference;
+    if (pReference) tween(pReference, {.alpha = pShowsReference ? kReferenceAlpha : 0, .time = kFade});
+}
+
+}  // namespace frostfin::jigsaw
