@@ -3,11 +3,11 @@
 #include "core/booksystem/scenelayer.h"
 #include "core/booksystem/soundmanager.h"
 #include "core/libs/backbutton.h"
+#include "core/libs/genericpopup.h"
 #include "core/libs/scenechange.h"
 #include "core/usersmanagement/progressmanager.h"
 #include "core/usersmanagement/usersmanager.h"
 #include "engine/display/screen.h"
-#include "core/libs/genericpopup.h"
 #include "scenes/playagainpopup.h"
 #include "scenes/unlockgamepopup.h"
 

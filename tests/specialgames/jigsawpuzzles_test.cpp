@@ -227,6 +227,25 @@ TEST_F(Jigsaw, ALayoutThatCannotBeReadLeadsBackToTheChooser) {
     EXPECT_THROW(Layout{layout}, XmlError);
 }
 
+TEST_F(Jigsaw, AMissingPictureIsReportedAndLeadsBackToTheChooser) {
+    CreatorParams params;
+    params.puzzleId = kCustom;
+    gotoSceneWithHistory(kCreator, {.params = sceneParams(params)}, false);
+    EXPECT_THROW(child.run(500ms), Failure);
+    for (int frame = 0; frame < kFramesPerSecond; ++frame) engine().step();
+    EXPECT_EQ(scenes().currentName(), kChooser);
+}
+
+TEST_F(Jigsaw, TheReferenceButtonSwitchesTheFaintPicture) {
+    const puzzle& board = start(1);
+    const Point button = Child::centreOf(scenelayer::findLiveItem("referencebutton")->pDisplayGroup);
+    for (const double alpha : {0.4, 0.0}) {
+        child.tap(button);
+        child.run(400ms);
+        EXPECT_NEAR(board.pReference->alpha, alpha, 0.001);
+    }
+}
+
 TEST_F(Jigsaw, APhotoIsCutFinishedAndNotStored) {
     services().available.camera = true;
     child.game<choosejigsaw>().onCustomPuzzle();

@@ -5,11 +5,11 @@
 #include "core/config.h"
 #include "core/libs/backbutton.h"
 #include "core/libs/canvas.h"
+#include "core/libs/genericpopup.h"
 #include "core/libs/pressandspring.h"
 #include "core/libs/scenechange.h"
 #include "core/usersmanagement/usersmanager.h"
 #include "engine/input/input.h"
-#include "core/libs/genericpopup.h"
 #include "scenes/users/players.h"
 
 namespace frostfin {

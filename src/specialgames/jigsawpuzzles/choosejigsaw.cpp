@@ -26,9 +26,9 @@ void choosejigsaw::create() {
     stopMainMusic();
     const Point centre = screen().centre();
     newAutoSizedImage(view(), kImages + "background.jpg", kCanvas, centre);
-    newAdvancedText(view(),
-                    {.text = "Choose a Jigsaw Puzzle", .x = centre.x + 30, .y = 60, .font = "Lobster1.4", .fontSize = 80},
-                    {.shadow = TextShadow{.distance = 6}});
+    newAdvancedText(
+        view(), {.text = "Choose a Jigsaw Puzzle", .x = centre.x + 30, .y = 60, .font = "Lobster1.4", .fontSize = 80},
+        {.shadow = TextShadow{.distance = 6}});
     for (int id = 1; const Point place : kPlaces) {
         pThumbnails.push_back(createPuzzleThumbnail(id++, kPictures));
         pThumbnails.back().frame->setPosition(centre + place);

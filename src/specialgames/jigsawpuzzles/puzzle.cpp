@@ -124,7 +124,8 @@ void puzzle::makePieces() {
 
 void puzzle::showHint() {
     const Point centre = screen().centre();
-    pHint = make<instructions::drag>(view(), instructions::DragPath{{50 + gWideScreenCorrection, centre.y - 100}, centre});
+    pHint =
+        make<instructions::drag>(view(), instructions::DragPath{{50 + gWideScreenCorrection, centre.y - 100}, centre});
     pHint->startAnimation();
 }
 

@@ -73,7 +73,7 @@ void Tray::returnToScroll(Piece& piece) {
 
 void Tray::sortScrollView() {
     const std::vector<Piece*> waiting = getSortedScrollItems();
-    for (int slot = 1; Piece* piece : waiting) {
+    for (int slot = 1; Piece * piece : waiting) {
         const Point place = slotCentre(slot++);
         if (piece->trayGlide.isActive()) continue;
         piece->trayGlide = pView->tween(

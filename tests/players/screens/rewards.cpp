@@ -1,10 +1,10 @@
 // The chest, the popups and the album.
 #include "core/booksystem/libs/localize.h"
+#include "core/libs/genericpopup.h"
 #include "core/libs/scenechange.h"
 #include "core/usersmanagement/usersmanager.h"
 #include "drive/catalogue.h"
 #include "scenes/album/album.h"
-#include "core/libs/genericpopup.h"
 #include "scenes/playagainpopup.h"
 #include "scenes/unlockgamepopup.h"
 
