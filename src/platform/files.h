@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,7 @@ public:
     bool remove(std::string_view name, Directory directory = Directory::documents);
 
     /// Moves an unreadable file to a name that is still free ("users.json.damaged", "users.json.damaged2" ...).
+    /// If that fails, each write to the name tries again first, and gives up rather than replace the file.
     bool setAside(std::string_view name, Directory directory = Directory::documents);
 
 private:
@@ -41,6 +43,7 @@ private:
     std::optional<std::filesystem::path> writablePathFor(std::string_view name, Directory directory) const;
 
     Roots pRoots;
+    std::set<std::pair<std::string, Directory>> pStillToSetAside;
 };
 
 }  // namespace platform

@@ -48,5 +48,17 @@ TEST_F(FilesTest, AWriteThatRunsOutOfRoomLeavesTheOldFileAndNoLitter) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.roots().documents), {}), 1);
 }
 
+TEST_F(FilesTest, AFileThatCouldNotBeSetAsideIsNeverReplaced) {
+    files.write("save", "damaged");
+    const auto obstacle = folder.roots().documents / "save.damaged";
+    std::filesystem::create_directory(obstacle);
+    EXPECT_FALSE(files.setAside("save") || files.write("save", "new") || files.write("save", "new"));
+
+    std::filesystem::remove(obstacle);
+    EXPECT_TRUE(files.write("save", "new") && files.write("save", "newer"));
+    EXPECT_EQ(files.read("save.damaged", documents), "damaged");
+    EXPECT_FALSE(files.exists("save.damaged2", documents));
+}
+
 }  // namespace
 }  // namespace frostfin::platform
