@@ -32,19 +32,19 @@ void SkeletonFigure::updateWorldTransform() {
     for (auto& stale : pPosed) stale.mesh = nullptr;
 }
 
-const SkinnedMesh* SkeletonFigure::meshOf(std::size_t slot) const {
-    if (!slots[slot].attachment) return nullptr;
+const SkinnedMesh* SkeletonFigure::meshOf(std::size_t slot, const std::string& attachment) const {
     for (const std::string& name : {pSkin, std::string(SkeletonData::kDefaultSkin)}) {
         const auto skin = pData->skins.find(name);
         if (skin == pData->skins.end()) continue;
-        if (const auto found = skin->second.find({slot, *slots[slot].attachment}); found != skin->second.end())
+        if (const auto found = skin->second.find({slot, attachment}); found != skin->second.end())
             return &found->second;
     }
     return nullptr;
 }
 
 SkeletonFigure::PosedMesh* SkeletonFigure::posed(std::size_t slot) const {
-    const SkinnedMesh* mesh = slots[slot].color.a > 0 ? meshOf(slot) : nullptr;
+    const auto& [color, attachment] = slots[slot];
+    const SkinnedMesh* mesh = attachment && color.a > 0 ? meshOf(slot, *attachment) : nullptr;
     if (!mesh) return nullptr;
     PosedMesh& result = pPosed[slot];
     if (std::exchange(result.mesh, mesh) == mesh) return &result;

@@ -19,6 +19,8 @@ public:
     void restSlots();
     /// Returns whether there is such a skin. What it lacks comes from the default one.
     bool wear(const std::string& skin);
+    /// Null when neither skin has it.
+    const SkinnedMesh* meshOf(std::size_t slot, const std::string& attachment) const;
     void updateWorldTransform();
 
     std::optional<Rect> localBounds() const override;
@@ -34,7 +36,6 @@ private:
         Rect bounds;
     };
 
-    const SkinnedMesh* meshOf(std::size_t slot) const;
     /// Null when the slot shows nothing.
     PosedMesh* posed(std::size_t slot) const;
 

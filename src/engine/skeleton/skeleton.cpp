@@ -80,6 +80,15 @@ Slot* Skeleton::findSlot(const std::string& name) {
     return index ? &pFigure->slots[*index] : nullptr;
 }
 
+const SkinnedMesh* Skeleton::getAttachment(const std::string& slot, const std::string& attachment) const {
+    const auto index = pFigure->data().slotIndex(slot);
+    return index ? pFigure->meshOf(*index, attachment) : nullptr;
+}
+
+std::optional<Rect> Skeleton::getBounds() const {
+    return pFigure->localBounds();
+}
+
 void Skeleton::pause() {
     pIsPaused = true;
 }

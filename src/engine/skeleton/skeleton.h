@@ -13,6 +13,7 @@ class SkeletonFigure;
 class AnimationTrack;
 struct BoneAnimation;
 struct SkeletonData;
+struct SkinnedMesh;
 
 /// Shared by path. Null, and reported, when a file is missing or corrupt.
 std::shared_ptr<const SkeletonData> loadSkeletonData(const std::string& skeletonFile, const std::string& atlasFile,
@@ -68,6 +69,11 @@ public:
     /// Null when there is none. Valid as long as a handle to the skeleton is.
     Bone* findBone(const std::string& name);
     Slot* findSlot(const std::string& name);
+    /// From the skin that is worn, or else from the default one.
+    const SkinnedMesh* getAttachment(const std::string& slot, const std::string& attachment) const;
+    const Ref<SkeletonFigure>& getSkeleton() const { return pFigure; }
+    /// Of the posed figure alone, without what else was put into the group. Absent while it shows nothing.
+    std::optional<Rect> getBounds() const;
 
     void pause();
     void resume();

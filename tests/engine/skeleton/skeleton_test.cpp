@@ -48,10 +48,13 @@ TEST_F(SkeletonTest, BoundsFollowThePoseAndTheSkinFromCreationOn) {
     skeleton->setAnimation(0, "raise", true);
     step();
     EXPECT_EQ(skeleton->contentBounds(), (Rect{7, -260, 103.5, -230}));
+    const SkinnedMesh* large = skeleton->getAttachment("flag", "flag");
     skeleton->setSkin("small");
+    EXPECT_NE(skeleton->getAttachment("flag", "flag"), large);
+    EXPECT_FALSE(skeleton->getAttachment("flag", "banner") || skeleton->getAttachment("pole", "flag"));
     EXPECT_EQ(skeleton->contentBounds(), (Rect{0, 0, 5, 5}));
     skeleton->setAttachment("flag", {});
-    EXPECT_FALSE(skeleton->localBounds());
+    EXPECT_FALSE(skeleton->localBounds() || skeleton->getBounds());
 }
 
 TEST_F(SkeletonTest, AQueuedAnimationWaitsForTheLoopOrItsDelayAndTheLastEmptiesTheTrack) {
@@ -77,6 +80,8 @@ TEST_F(SkeletonTest, APauseLosesNoTimeAndAnUnknownNameChangesNothing) {
     skeleton->resume();
     skeleton->setAnimation(0, "fly", true);
     faults.expect(Fault::Kind::missingAnimation, "No existing animation: fly");
+    skeleton->addAnimation(0, "swim", true, 0.1);
+    faults.expect(Fault::Kind::missingAnimation, "[WARNING] - Animation not found: swim");
     step(2);
     EXPECT_NEAR(arm().x, 11, 1e-6);
 }
