@@ -5,11 +5,9 @@
 #include <map>
 
 #include "engine/data/json.h"
-#include "engine/render/font.h"
+#include "engine/display/text.h"
 
 namespace frostfin {
-
-struct TextOptions;
 
 class Fonts {
 public:
@@ -17,7 +15,7 @@ public:
     /// Null when it is unreadable itself.
     std::shared_ptr<Font> find(const std::string& name);
 
-    std::function<void(TextOptions&)> filter;
+    std::function<Ref<Text>(const Ref<Group>&, TextOptions)> textConstructor;
 
 private:
     std::shared_ptr<Font> open(const Json& file);

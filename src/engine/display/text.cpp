@@ -8,6 +8,7 @@ namespace frostfin {
 namespace {
 
 constexpr double kMostStretch = 1.25;  // of a raster while the scale is changing
+constexpr double kSmallestType = 0.5;  // in pixels: a text that is shrunk to nothing must leave no speck
 constexpr double kHeadroom = 1.5;      // for a text that is growing
 
 bool isSameScale(double a, double b) {
@@ -17,7 +18,6 @@ bool isSameScale(double a, double b) {
 }  // namespace
 
 Text::Text(TextOptions options) : pOptions(std::move(options)) {
-    if (fonts().filter) fonts().filter(pOptions);
     color = pOptions.color;
     setPosition({pOptions.x, pOptions.y});
     pFont = fonts().find(pOptions.font);
@@ -60,6 +60,7 @@ double Text::rasterScaleFor(const Painter& painter) const {
 }
 
 void Text::draw(Painter& painter) const {
+    if (pLayout.fontSize * painter.pixelScale() < kSmallestType) return;
     const Rect bounds = *localBounds();
     if (!pFont || !painter.sees(bounds.inset(-pLayout.fontSize, -pLayout.fontSize))) return;
     if (const double scale = rasterScaleFor(painter); scale != pRaster.scale) pRaster = pFont->raster(pLayout, scale);
@@ -67,11 +68,12 @@ void Text::draw(Painter& painter) const {
 }
 
 Ref<Text> newText(const Ref<Group>& parent, TextOptions options) {
-    return make<Text>(parent, std::move(options));
+    const auto& constructor = fonts().textConstructor;
+    return constructor ? constructor(parent, std::move(options)) : make<Text>(parent, std::move(options));
 }
 
-void setFontFilter(std::function<void(TextOptions&)> filter) {
-    fonts().filter = std::move(filter);
+void setTextConstructor(std::function<Ref<Text>(const Ref<Group>&, TextOptions)> constructor) {
+    fonts().textConstructor = std::move(constructor);
 }
 
 }  // namespace frostfin

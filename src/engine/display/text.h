@@ -15,7 +15,7 @@ struct TextOptions {
     double fontSize = 14;
     Align align = Align::left;
     Color color = kWhite;
-    bool forceFont = false;  // asks the font filter to leave the font alone
+    bool forceFont = false;  // asks the text constructor to leave the font alone
 };
 
 class Text : public DisplayObject {
@@ -48,7 +48,7 @@ private:
 
 Ref<Text> newText(const Ref<Group>& parent, TextOptions options);
 
-/// The options of every text made from now on pass through the filter first.
-void setFontFilter(std::function<void(TextOptions&)> filter);
+/// From now on newText hands its work to this constructor.
+void setTextConstructor(std::function<Ref<Text>(const Ref<Group>&, TextOptions)> constructor);
 
 }  // namespace frostfin

@@ -93,7 +93,9 @@ TEST_F(Texts, FontsGoByAliasAndFallBackOnTheDefault) {
     faults.expect(Fault::Kind::corruptFile, "empty.ttf");
     faults.expect(Fault::Kind::missingFile, "absent.ttf");
 
-    setFontFilter([](TextOptions& options) { options.font = ""; });
+    setTextConstructor([](const Ref<Group>& parent, TextOptions options) {
+ options.font = "";
+ return make<Text>(parent, options); });
     EXPECT_EQ(widthOf("Walrus", "Script"), usual);
 }
 
@@ -108,6 +110,11 @@ TEST_F(Texts, OddInputIsHarmless) {
     newText({}, {.text = ""});
     newText({}, {.text = " \n", .width = 1});
     shown();
+}
+
+TEST_F(Texts, ShrunkToNothingLeaveNoSpeck) {
+    newText({}, {.text = "Once upon a time", .x = 100, .y = 80, .fontSize = 30})->setScale(0.0001);
+    EXPECT_EQ(inked(), Rect{});
 }
 
 TEST_F(Texts, WithoutAnyFontKeepTheirBox) {

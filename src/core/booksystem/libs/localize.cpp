@@ -1,7 +1,6 @@
 #include "core/booksystem/libs/localize.h"
 
 #include "core/config.h"
-#include "engine/display/text.h"
 
 namespace frostfin {
 namespace {
@@ -63,13 +62,14 @@ std::optional<std::string> localize::getTranslationFromXML(const XmlNode& elemen
 
 void localize::fontSubstitution(std::vector<FontRule> rules) {
     pFontRules = std::move(rules);
-    setFontFilter([this](TextOptions& options) { substituteFont(options); });
+    setTextConstructor(std::bind_front(&localize::newFontSubstitutedText, this));
 }
 
-void localize::substituteFont(TextOptions& options) const {
-    if (options.forceFont || toNumber(options.text)) return;
+Ref<Text> localize::newFontSubstitutedText(const Ref<Group>& parent, TextOptions options) const {
+    if (!options.forceFont && !toNumber(options.text))
     for (const FontRule& rule : pFontRules)
         if (rule.language == pCurrentLanguage && rule.originalFont == options.font) options.font = rule.replacementFont;
+    return make<Text>(parent, std::move(options));
 }
 
 }  // namespace frostfin

@@ -9,10 +9,9 @@
 
 #include "core/globals.h"
 #include "core/libs/xmlparser.h"
+#include "engine/display/text.h"
 
 namespace frostfin {
-
-struct TextOptions;
 
 struct FontRule {
     std::string language, originalFont, replacementFont;
@@ -44,7 +43,7 @@ private:
     using Translations = std::map<std::string, std::string>;  // by language
 
     void readStrings(const XmlNode& strings);
-    void substituteFont(TextOptions& options) const;
+    Ref<Text> newFontSubstitutedText(const Ref<Group>& parent, TextOptions options) const;
 
     std::string pDefaultLanguage = "en";
     Directory pFilePath = Directory::resource;
