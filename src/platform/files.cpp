@@ -90,7 +90,8 @@ std::optional<std::string> Files::read(std::string_view name, Directory director
 bool Files::write(std::string_view name, std::string_view bytes, Directory directory) {
     const auto path = writablePathFor(name, directory);
     if (!path || !makeFolderFor(*path)) return false;
-    if (pStillToSetAside.erase({std::string(name), directory}) && isFile(path) && !setAside(name, directory)) return false;
+    if (pStillToSetAside.erase({std::string(name), directory}) && isFile(path) && !setAside(name, directory))
+        return false;
     // Named after the process, so that two running copies of the app never write into one draft.
     const fs::path draft = path->string() + ".draft" + std::to_string(::getpid());
     if (writeToDisk(draft, bytes) && moveFile(draft, *path)) return true;

@@ -11,12 +11,17 @@ AdvancedTextObject::AdvancedTextObject(TextOptions options, TextEffects effects)
 void AdvancedTextObject::init() {
     if (const auto& shadow = pEffects.shadow)
         addCopy(self<Group>(), polar(shadow->distance, shadow->angle), shadow->color);
-    if (const auto& stroke = pEffects.stroke) {
-        const auto outline = newGroup(self<Group>());
-        for (const Point side : {Point{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-            addCopy(outline, side * stroke->width, stroke->strokeColor);
-    }
-    addCopy(self<Group>(), {}, pOptions.color);
+    pMain = addCopy(self<Group>(), {}, pOptions.color);
+    if (pEffects.stroke) setStroke(*pEffects.stroke);
+}
+
+void AdvancedTextObject::setStroke(const TextStroke& stroke) {
+    discard(pOutline);
+    std::erase_if(pCopies, [](const auto& copy) { return copy->isRemoved(); });
+    pOutline = newGroup(self<Group>());
+    for (const Point side : {Point{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+        addCopy(pOutline, side * stroke.width, stroke.strokeColor);
+    pMain->toFront();
 }
 
 void AdvancedTextObject::changeText(const std::string& text) {
@@ -25,13 +30,14 @@ void AdvancedTextObject::changeText(const std::string& text) {
 }
 
 void AdvancedTextObject::setTextColor(Color color) {
-    pCopies.back()->color = color;
+    pMain->color = color;
 }
 
-void AdvancedTextObject::addCopy(const Ref<Group>& parent, Point offset, Color color) {
+Ref<Text> AdvancedTextObject::addCopy(const Ref<Group>& parent, Point offset, Color color) {
     const auto& copy = pCopies.emplace_back(newText(parent, pOptions));
     copy->setPosition(offset);
     copy->color = color;
+    return copy;
 }
 
 Ref<AdvancedTextObject> newAdvancedText(const Ref<Group>& parent, TextOptions options, TextEffects effects) {

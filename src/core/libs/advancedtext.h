@@ -27,19 +27,23 @@ public:
     void init();
 
     const std::string& text() const { return pOptions.text; }
-    const Ref<Text>& mainText() const { return pCopies.back(); }
+    const Ref<Text>& mainText() const { return pMain; }
     void changeText(const std::string& text);
     void changeText(int number) { changeText(std::to_string(number)); }
     /// Colours the main text only.
     void setTextColor(Color color);
     void setFillColor(Color color) { setTextColor(color); }
+    /// Replaces the outline, which lies between the shadow and the main text.
+    void setStroke(const TextStroke& stroke);
 
 private:
-    void addCopy(const Ref<Group>& parent, Point offset, Color color);
+    Ref<Text> addCopy(const Ref<Group>& parent, Point offset, Color color);
 
     TextOptions pOptions;
     TextEffects pEffects;
-    std::vector<Ref<Text>> pCopies;  // back to front, so the main text is the last
+    Ref<Text> pMain;
+    Ref<Group> pOutline;
+    std::vector<Ref<Text>> pCopies;  // the main text among them
 };
 
 /// The options' x and y place the whole group, which is anchored on its children.

@@ -24,6 +24,7 @@ struct XmlNode::Data {
     std::optional<std::string> value;
     std::vector<XmlNode> children;
     std::vector<Property> properties;
+    std::vector<Property> unlisted;  // removed, and so no longer written, but still readable
 
     // Frees the subtree in a loop, as deep nesting would overflow the stack in a recursion.
     ~Data() {
@@ -126,13 +127,16 @@ void XmlNode::setProperty(std::string_view name, std::string value) {
 
 void XmlNode::removeProperty(std::string_view name) {
     const auto found = std::ranges::find(pData->properties, name, &Property::name);
-    if (found != pData->properties.end()) pData->properties.erase(found);
+    if (found == pData->properties.end()) return;
+    pData->unlisted.push_back(std::move(*found));
+    pData->properties.erase(found);
 }
 
 std::optional<std::string> XmlNode::attribute(std::string_view name) const {
-    const auto found = std::ranges::find(properties(), name, &Property::name);
-    if (found == properties().end()) return {};
-    return found->value;
+    for (const auto* list : {&pData->properties, &pData->unlisted})
+        if (const auto found = std::ranges::find(*list, name, &Property::name); found != list->end())
+            return found->value;
+    return {};
 }
 
 std::optional<double> XmlNode::number(std::string_view name) const {

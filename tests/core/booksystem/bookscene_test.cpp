@@ -98,6 +98,14 @@ TEST_F(BookSceneTest, BadScenesAreReportedAndTheBookGoesOn) {
     step();
 }
 
+TEST_F(BookSceneTest, LeavingWhileASceneLoadsDoesNotOpenItAfterAll) {
+    useBlankScenes({"elsewhere"});
+    gBookManager->gotoScene("game");
+    scenes().gotoScene("elsewhere", {.effect = Effect::fade});
+    run(3s);
+    EXPECT_EQ(scenes().currentName(), "elsewhere");
+}
+
 TEST_F(BookSceneTest, LayersFollowTheTiltByTheirDepth) {
     openScene("accelerometer='1' padding='200'", kThreePages);
     const Point rest = scene().layers()[0].getDisplayGroup()->position();

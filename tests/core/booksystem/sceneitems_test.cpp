@@ -38,6 +38,7 @@ TEST_F(SceneItemsTest, ATextKeepsItsShadowAndOutlineInStep) {
     EXPECT_EQ(textsIn(plain->pDisplayGroup).size(), 1u);
 
     const auto fancy = newItem<simpletext>({}, xml("<style color='#ff0000' shadow='1' stroke='2'/>"));
+    fancy->createStroke();
     fancy->changeText(12);
     fancy->setTextColor({0, 0, 1});
     const auto texts = textsIn(fancy->pDisplayGroup);
@@ -117,7 +118,7 @@ TEST_F(SceneItemsTest, AnAnimationChainsWaitsAndLoops) {
     openPage(R"(<item type="animation" id="a" framessecond="4">
         <spritesheets><spritesheet id="s" image="frames.png" sheetdata="frames"/></spritesheets><sequences>
         <sequence name="rest" start="1" framecount="2" loopcount="1" sheet="s" framessecond="10"/>
-        <sequence name="walk" start="1" framecount="4" loopcount="1" sheet="s"/></sequences></item>)");
+        <sequence name="walk" start="1" framecount="4" loopcount="1"/></sequences></item>)");
     const auto sprite = item<animation>("a")->pMainSprite;
     const auto playingAfter = [&](Millis time) { return run(time), sprite->isPlaying() ? sprite->sequence() : ""; };
 
@@ -148,6 +149,21 @@ TEST_F(SceneItemsTest, ASpeechButtonSpeaksAtOnceAndShowsWhileItDoes) {
     EXPECT_TRUE(showsSpeaking(800ms));
     EXPECT_FALSE(showsSpeaking(800ms));
     EXPECT_EQ(timesPlayed("line.mp3"), 2);
+}
+
+TEST_F(SceneItemsTest, ASpeechButtonFallsBackOnTheCommonFolderAndRestsWhenCutOffAtOnce) {
+    const auto speaker = [](const std::string& id, const std::string& speech) {
+        return fmt::format(
+            "<item type='speechbutton' id='{}'><pausedicon>dot.png</pausedicon>"
+            "<playingicon>dot.png</playingicon>{}</item>",
+            id, speech);
+    };
+    buildLayer(speaker("first", "<speech custompath='books/fixture/speech/'>line.mp3</speech>") +
+               speaker("second", "<speech custompath='books/other/'>line.mp3</speech>"));
+    run(300ms);
+    EXPECT_THAT(playedSounds, ElementsAre("books/fixture/speech/en/line.mp3", "books/common/speech/en/line.mp3"));
+    EXPECT_FALSE(item<speechbutton>("first")->pActiveIcon->isVisible);
+    EXPECT_TRUE(item<speechbutton>("second")->pActiveIcon->isVisible);
 }
 
 TEST_F(SceneItemsTest, AFoldableTextReadsWhenOpenAndFoldsWhenItHasRead) {
@@ -196,6 +212,10 @@ TEST_F(SceneItemsTest, ATextFieldTidiesWhatIsTyped) {
         EXPECT_FALSE(field->pTextField->isVisible);
     }
     EXPECT_EQ(item<textfielditem>("t")->getNumber(), 1.5);
+    EXPECT_FALSE(item<textfielditem>("t")->pSelected);
+    tap(centreOf("t"));
+    EXPECT_TRUE(item<textfielditem>("t")->pSelected);
+    EXPECT_EQ(item<textfielditem>("t")->getText(), "1.5");
 
     for (const auto& [inches, size] : {std::pair{4.7, 12}, {7.0, 24}}) {
         headless.device.widthInches = inches;

@@ -42,6 +42,13 @@ TEST_F(XmlParserTest, ReadsAttributesLeniently) {
                                                                 FieldsAre("x", "<"), FieldsAre("b", "c")));
 }
 
+TEST_F(XmlParserTest, ARemovedAttributeIsStillReadButNoLongerWritten) {
+    XmlNode node = ParseXmlText("<a x='1' y='2'/>").required("a");
+    node.removeProperty("x");
+    EXPECT_EQ(node.attribute("x"), "1");
+    EXPECT_EQ(toString(node, ""), "<a y=\"2\" />\n");
+}
+
 TEST_F(XmlParserTest, NumbersMustBeWholeTextsAndFinite) {
     EXPECT_EQ(toNumber(" -1.5e1\n"), -15);
     EXPECT_EQ(toNumber("+.5"), 0.5);

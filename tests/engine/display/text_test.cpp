@@ -94,8 +94,9 @@ TEST_F(Texts, FontsGoByAliasAndFallBackOnTheDefault) {
     faults.expect(Fault::Kind::missingFile, "absent.ttf");
 
     setTextConstructor([](const Ref<Group>& parent, TextOptions options) {
- options.font = "";
- return make<Text>(parent, options); });
+        options.font = "";
+        return make<Text>(parent, options);
+    });
     EXPECT_EQ(widthOf("Walrus", "Script"), usual);
 }
 

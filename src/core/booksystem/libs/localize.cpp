@@ -67,8 +67,9 @@ void localize::fontSubstitution(std::vector<FontRule> rules) {
 
 Ref<Text> localize::newFontSubstitutedText(const Ref<Group>& parent, TextOptions options) const {
     if (!options.forceFont && !toNumber(options.text))
-    for (const FontRule& rule : pFontRules)
-        if (rule.language == pCurrentLanguage && rule.originalFont == options.font) options.font = rule.replacementFont;
+        for (const FontRule& rule : pFontRules)
+            if (rule.language == pCurrentLanguage && rule.originalFont == options.font)
+                options.font = rule.replacementFont;
     return make<Text>(parent, std::move(options));
 }
 

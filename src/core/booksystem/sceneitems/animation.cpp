@@ -38,14 +38,17 @@ Ref<Group> animation::build(const ItemSource& source) {
 void animation::createImageSheet(const XmlNode& element) {
     const auto frames = loadTable(pResourcePath + element.requiredAttribute("sheetdata") + ".json", pBasePath);
     if (!frames) return;
-    pImageSheets[element.attribute("id").value_or("")] =
-        loadImageSheet(pResourcePath + element.requiredAttribute("image"), *frames, pBasePath);
+    const auto sheet = loadImageSheet(pResourcePath + element.requiredAttribute("image"), *frames, pBasePath);
+    pImageSheets[element.attribute("id").value_or("")] = sheet;
+    if (!pDefaultImageSheet) pDefaultImageSheet = sheet;
 }
 
 SpriteSequence animation::createSequence(const XmlNode& element) {
     const std::string name = element.requiredAttribute("name");
-    const auto sheet = pImageSheets[element.attribute("sheet").value_or("")];
+    const auto sheetId = element.attribute("sheet");
+    const auto sheet = sheetId ? pImageSheets[*sheetId] : pDefaultImageSheet;
     if (!sheet) throw XmlError(fmt::format("the sequence \"{}\" has no sheet", name));
+    if (pSequencesName.empty()) pDefaultImageSheet = sheet;
     pSequencesName.push_back(name);
 
     const int count = element.requiredInteger("framecount");

@@ -33,6 +33,7 @@ private:
     void spriteEvent(const SpriteEvent& event);
 
     std::map<std::string, std::shared_ptr<const ImageSheet>> pImageSheets;
+    std::shared_ptr<const ImageSheet> pDefaultImageSheet;  // for a sequence that names none
     std::vector<std::string> pSequencesName;
     double pFramesSecond = 15;
     std::optional<std::string> pNextSequence;

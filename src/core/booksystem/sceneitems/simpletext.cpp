@@ -11,17 +11,12 @@ const ItemRegistration<simpletext> registration("simpletext");
 
 constexpr double kShadowAlpha = 0.3;
 
-TextEffects effectsOf(const XmlNode& element, Color textColor) {
-    TextEffects effects;
-    if (element.flag("shadow")) {
-        const auto color = element.attribute("shadowcolor");
-        effects.shadow = {.color = (color ? hex2rgb(color) : textColor).withAlpha(kShadowAlpha),
-                          .angle = element.number("shadowangle").value_or(45),
-                          .distance = element.number("shadowdistance").value_or(5)};
-    }
-    if (const double width = element.number("stroke").value_or(0); width != 0)
-        effects.stroke = {hex2rgb(element.attribute("strokecolor").value_or("#000000")), width};
-    return effects;
+std::optional<TextShadow> shadowOf(const XmlNode& element, Color textColor) {
+    if (!element.flag("shadow")) return {};
+    const auto color = element.attribute("shadowcolor");
+    return TextShadow{.color = (color ? hex2rgb(color) : textColor).withAlpha(kShadowAlpha),
+                      .angle = element.number("shadowangle").value_or(45),
+                      .distance = element.number("shadowdistance").value_or(5)};
 }
 
 }  // namespace
@@ -43,8 +38,14 @@ void simpletext::createText() {
                                                      .fontSize = 14,
                                                      .align = Align::center,
                                                      .forceFont = pItemXML.flag("forcefont")});
-    pTextWithEffects = newAdvancedText(pDisplayGroup, style, effectsOf(pItemXML, style.color));
+    pTextWithEffects = newAdvancedText(pDisplayGroup, style, {.shadow = shadowOf(pItemXML, style.color)});
     pMultiLineText = pTextWithEffects->mainText();
+    createStroke();
+}
+
+void simpletext::createStroke() {
+    if (const double width = pItemXML.number("stroke").value_or(0); width != 0)
+        pTextWithEffects->setStroke({hex2rgb(pItemXML.attribute("strokecolor").value_or("#000000")), width});
 }
 
 void simpletext::changeText(const std::string& text) {

@@ -14,6 +14,8 @@ public:
     Ref<Group> build(const ItemSource& source) override;
     /// Builds the element again in the same group, as after a change of language.
     void rebuild();
+    /// Builds the outline anew from @stroke and @strokecolor. Without a @stroke it does nothing.
+    void createStroke();
 
     void changeText(const std::string& text = {});
     void changeText(int number) { changeText(std::to_string(number)); }

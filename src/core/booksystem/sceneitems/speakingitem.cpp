@@ -19,6 +19,10 @@ void speakingitem::showActiveIcon(bool active) {
     pActiveIcon->isVisible = active;
 }
 
+bool speakingitem::isSpeaking() const {
+    return pSoundHandler && audio().soundOn(soundmanager::pVoiceOffChannel) == pSoundHandler;
+}
+
 void speakingitem::loadSpeech(const XmlNode& element, const std::string& folder) {
     pSpeech = element.text();
     pSoundHandler = gSoundManager->preload(*pSpeech, speechPath(folder, *pSpeech), pBasePath);

@@ -16,6 +16,8 @@ protected:
     /// Both start visible, the active one on top.
     void createIcons(std::string_view idleTag, std::string_view activeTag);
     void showActiveIcon(bool active);
+    /// Whether its recording is the one on the voice channel.
+    bool isSpeaking() const;
     /// `folder` has a subfolder a language.
     void loadSpeech(const XmlNode& element, const std::string& folder);
     /// `onSpeechEnd` runs when the recording ends or is cut off.

@@ -1,5 +1,6 @@
 #include "core/booksystem/sceneitems/speechbutton.h"
 
+#include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/soundmanager.h"
 
 namespace frostfin {
@@ -10,13 +11,17 @@ const ItemRegistration<speechbutton> registration("speechbutton");
 // Late enough for the end of the voice that it interrupted, perhaps its own, to have been announced.
 constexpr Millis kIconDelay = 100ms;
 
+std::string folderOf(const XmlNode& speech, Directory directory) {
+    const auto own = speech.attribute("custompath");
+    return own && fileExists(speechPath(*own, speech.text()), directory) ? *own : "books/common/speech/";
+}
+
 }  // namespace
 
 Ref<Group> speechbutton::build(const ItemSource& source) {
     baseClassBuild(source);
     createIcons("pausedicon", "playingicon");
-    if (const auto speech = pItemXML.child("speech"))
-        loadSpeech(*speech, speech->attribute("custompath").value_or("books/common/speech/"));
+    if (const auto speech = pItemXML.child("speech")) loadSpeech(*speech, folderOf(*speech, pBasePath));
     listenFor([this] { play(); }, [this] { showActiveIcon(false); });
     play();
     return pDisplayGroup;
@@ -26,7 +31,7 @@ void speechbutton::play() {
     if (!pSpeech) return;
     gSoundManager->playVoiceOff(*pSpeech, true);
     pTimer.cancel();
-    pTimer = after(kIconDelay, [this] { showActiveIcon(true); });
+    pTimer = after(kIconDelay, [this] { showActiveIcon(isSpeaking()); });
 }
 
 }  // namespace frostfin

@@ -67,6 +67,7 @@ void textfielditem::onEditText() {
 
 void textfielditem::onChangeTextField(const UserInputEvent& event) {
     using enum UserInputEvent::Phase;
+    if (event.phase == began) pSelected = pTextField->text() != pWildCard;
     setText(acceptedText(event.phase, pTextField->text()));
     if (event.phase == submitted || event.phase == ended) pTextField->isVisible = false;
     pDisplayGroup->dispatchEvent(event);
@@ -74,7 +75,7 @@ void textfielditem::onChangeTextField(const UserInputEvent& event) {
 
 std::string textfielditem::acceptedText(UserInputEvent::Phase phase, std::string text) const {
     switch (phase) {
-        case UserInputEvent::Phase::began: return text == pWildCard ? "" : text;
+        case UserInputEvent::Phase::began: return pSelected ? text : "";
         case UserInputEvent::Phase::editing:
             text = utf8::cutToBytes(text, pMaxChars);
             if (pIsNumeric && !toNumber(text)) std::erase_if(text, isLetter);

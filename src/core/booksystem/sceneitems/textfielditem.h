@@ -21,6 +21,7 @@ public:
 
     Ref<Text> pText;
     Ref<TextField> pTextField;
+    bool pSelected = false;  // the latest editing began on an earlier answer, not on the placeholder
 
 private:
     void onEditText();

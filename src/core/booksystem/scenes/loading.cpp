@@ -20,6 +20,9 @@ public:
             after(1ms, [this] { loadScene(); });
     }
 
+    // A change that was asked for meanwhile, such as a step back, has the last word.
+    void hide(Phase) override { cancelOwned(); }
+
 private:
     void loadScene() {
         const auto* wanted = params<BookSceneParams>();
