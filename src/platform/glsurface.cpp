@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+#include "platform/memory.h"
+
 namespace frostfin::platform {
 namespace {
 
@@ -18,6 +20,7 @@ namespace {
 /// Video then stays up until the process ends: loading the GL driver anew for each surface would be slow.
 void startVideo(GlSurface::Kind kind) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return;
+    prepareHeapForPictures();
     if (kind == GlSurface::Kind::offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

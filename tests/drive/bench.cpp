@@ -1,5 +1,3 @@
-#include <numeric>
-
 #include "drive/commands.h"
 #include "engine/render/renderer.h"
 #include "support/usage.h"
@@ -7,75 +5,95 @@
 namespace frostfin {
 namespace {
 
-constexpr std::size_t kFrames = 20 * kFramesPerSecond;
+using Clock = std::chrono::steady_clock;
+constexpr std::size_t kGameFrames = 15 * kFramesPerSecond, kScreenFrames = 5 * kFramesPerSecond;
+constexpr std::size_t kOpeningFrames = 3 * kFramesPerSecond / 2;  // more than any fade takes
 
-double percentile99(std::vector<double> times) {
+double percentile(std::vector<double> times, int percent) {
     std::ranges::sort(times);
-    return times[(times.size() - 1) * 99 / 100];
+    return times.at((times.size() - 1) * percent / 100);
 }
 
 /// Runs frames as the app does, and keeps what each cost in milliseconds.
 struct Stopwatch {
+    /// All that happened since the frame before but for the filling of pixels: building scenes, decoding, uploading.
+    std::vector<double> work;
+    /// Of the frames outside scene changes.
     std::vector<double> logic, whole;
     int drawCalls = 0;
-    double memory = 0;
+    Clock::time_point lastEnd = Clock::now();
 
     void frame() {
-        using Clock = std::chrono::steady_clock;
+        const auto since = [](Clock::time_point then) { return Millis(Clock::now() - then).count(); };
         Renderer& renderer = engine().renderer();
+        const bool wasChanging = scenes().isChanging();
         const auto start = Clock::now();
         engine().step();
         const bool changed = renderer.buildFrame();
-        logic.push_back(Millis(Clock::now() - start).count());
-        if (changed) renderer.rasterise(), renderer.finish();
-        whole.push_back(Millis(Clock::now() - start).count());
+        const double built = since(start);
+        if (changed) renderer.rasterise();
+        work.push_back(since(lastEnd));
+        if (changed) renderer.finish();
+        if (!wasChanging && !scenes().isChanging()) logic.push_back(built), whole.push_back(since(start));
         drawCalls = std::max(drawCalls, renderer.drawCalls());
-        memory = std::max(memory, residentMiB());
+        lastEnd = Clock::now();
     }
 
-    /// Of a scene change: all its frames' time beyond that of the typical one, which is only the fade being drawn.
-    double work() const {
-        std::vector<double> times = whole;
-        std::ranges::sort(times);
-        const double typical = times[times.size() / 2];
-        return std::accumulate(times.begin(), times.end(), 0.0,
-                               [typical](double sum, double time) { return time > 2 * typical ? sum + time : sum; });
+    /// The work beyond that of typical frames, in the costliest stretch: a screen may be reached through others.
+    double openingWork() const {
+        const double typical = percentile(work, 50);
+        const auto extra = [&](std::size_t frame) { return std::max(0.0, work[frame] - typical); };
+        double stretch = 0, most = 0;
+        for (std::size_t frame = 0; frame < work.size(); ++frame) {
+            stretch += extra(frame) - (frame < kOpeningFrames ? 0 : extra(frame - kOpeningFrames));
+            most = std::max(most, stretch);
+        }
+        return most;
     }
 };
 
 void measure(Child& child, const Place& place) {
-    Stopwatch opening, playing;
     // The map is timed coming from another screen; everything else coming from the map, which is already drawn.
-    const bool isMap = place.name == "scenes.mainmenu";
-    if (!isMap) goToMap(child);
+    if (place.name != "scenes.mainmenu") goToMap(child);
     child.run(1s);
     Stopwatch().frame();
-    child.frame = [&] { opening.frame(); };
+    forgetPeak();
+
+    Stopwatch watch;
+    child.frame = [&] { watch.frame(); };
     open(child, place);
     child.step(kFramesPerSecond / 2);
+    const double opening = watch.openingWork();
+    watch.drawCalls = 0;
 
+    const std::size_t frames = place.isGame() ? kGameFrames : kScreenFrames, last = watch.work.size() + frames;
     child.frame = [&] {
-        if (playing.whole.size() == kFrames) throw Enough();
-        playing.frame();
+        if (watch.work.size() == last) throw Enough();
+        watch.frame();
     };
     try {
         if (place.isGame()) autoplay(child, place);
-        child.step(place.isGame() ? kFrames : kFrames / 4);
+        child.step(frames);
     } catch (const Enough&) {
     }
     fmt::print(
         R"({{"name":"{}","open_ms":{:.1f},"logic_p99_ms":{:.2f},"frame_p99_ms":{:.2f},"draw_calls":{},"rss_mib":{:.1f}}})"
         "\n",
-        place.name, opening.work(), percentile99(playing.logic), percentile99(playing.whole), playing.drawCalls,
-        std::max(opening.memory, playing.memory));
+        place.name, opening, percentile(watch.logic, 99), percentile(watch.whole, 99), watch.drawCalls,
+        peakResidentMiB());
 }
 
 }  // namespace
 
 bool bench(const DriveOptions& options, const Names& names) {
     bool allWell = true;
-    for (const Place& place : choose(listPlaces(options.resources), names))
-        allWell &= attempt(options, place.name, [&](Child& child) { measure(child, place); });
+    for (const Place& place : choose(listPlaces(options.resources), names)) {
+        const auto outcome = inOwnProcess([&] {
+            return std::vector<double>(1, attempt(options, place.name, [&](Child& child) { measure(child, place); }));
+        });
+        if (outcome.empty()) fmt::print("FAIL {} its process died\n", place.name);
+        allWell &= !outcome.empty() && outcome.front();
+    }
     return allWell;
 }
 

@@ -1,12 +1,13 @@
 // frostfin-measure: the figures of docs/performance.md that are not about one game or screen.
 // Each is taken in a process of its own, as a launch would be.
 #include <GLES2/gl2.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <thread>
 
+#include "core/booksystem/bookmanager.h"
+#include "core/globals.h"
 #include "drive/commands.h"
+#include "engine/render/rasteriser.h"
 #include "platform/desktop/desktop.h"
 #include "support/usage.h"
 
@@ -17,37 +18,40 @@ using Clock = std::chrono::steady_clock;
 constexpr int kLaunches = 9, kVisits = 200;
 const DriveOptions kOptions{.resources = std::filesystem::canonical("/proc/self/exe").parent_path() / "resources"};
 
-struct Launch {
-    double milliseconds, memory;
-};
+using Figures = std::vector<double>;
+enum { kTime, kMemory };
 
-template <class Result>
-Result inOwnProcess(Result (*measure)()) {
-    int ends[2];
-    Result result{};
-    if (pipe(ends) != 0) throw Failure("no pipe");
-    if (fork() == 0) {
-        result = measure();
-        _exit(write(ends[1], &result, sizeof result) < 0);
-    }
-    close(ends[1]);
-    if (read(ends[0], &result, sizeof result) != sizeof result) throw Failure("a measurement died");
-    close(ends[0]);
-    wait(nullptr);
-    return result;
+Figures take(Figures (*measure)()) {
+    const Figures figures = inOwnProcess(measure);
+    if (figures.empty()) throw Failure("a measurement died");
+    return figures;
 }
 
-Launch launchBareWindow() {
+Figures launchWindow(void (*draw)(platform::PixelSize)) {
     const auto start = Clock::now();
     platform::DesktopWindow window({});
     window.beginDrawing();
-    glClear(GL_COLOR_BUFFER_BIT);
+    draw(window.size());
     window.present();
     glFinish();
     return {Millis(Clock::now() - start).count(), residentMiB()};
 }
 
-Launch launchApp() {
+// A software driver starts its compiler, a third of its time and memory, only when something is drawn.
+Figures launchClearedWindow() {
+    return launchWindow([](platform::PixelSize) { glClear(GL_COLOR_BUFFER_BIT); });
+}
+
+Figures launchBareWindow() {
+    return launchWindow([](platform::PixelSize size) {
+        DrawList list{.width = size.width, .height = size.height, .area = Rect(0, 0, size.width, size.height)};
+        Mesh triangle{.vertices = {{0, 0}, {100, 0}, {0, 100}}, .indices = {0, 1, 2}};
+        list.add({.clip = list.area}, triangle);
+        Rasteriser().drawToWindow(list);
+    });
+}
+
+Figures launchApp() {
     const TemporaryFolder folder;
     const auto start = Clock::now();
     platform::Desktop desktop({.icon = kOptions.resources / "resource/icon.png"}, folder.roots(kOptions.resources));
@@ -59,20 +63,21 @@ Launch launchApp() {
 }
 
 void measureLaunch() {
-    std::vector<Launch> bare, app;
-    for (int i = 0; i < kLaunches; ++i) {
-        bare.push_back(inOwnProcess(launchBareWindow));
-        app.push_back(inOwnProcess(launchApp));
+    const std::pair<const char*, Figures (*)()> kinds[] = {{"a window that is only cleared", launchClearedWindow},
+                                                           {"a bare window with one triangle", launchBareWindow},
+                                                           {"the app's first frame", launchApp}};
+    std::map<std::string, std::vector<Figures>> launches;
+    for (int round = 0; round < kLaunches; ++round)
+        for (const auto& [name, launch] : kinds) launches[name].push_back(take(launch));
+    for (auto& [name, figures] : launches) {
+        std::ranges::sort(figures);
+        const Figures& median = figures[kLaunches / 2];
+        fmt::print("{}: {:.0f} ms, {:.0f} MiB\n", name, median[kTime], median[kMemory]);
     }
-    for (auto* launches : {&bare, &app}) std::ranges::sort(*launches, {}, &Launch::milliseconds);
-    const Launch window = bare[kLaunches / 2], first = app[kLaunches / 2];
-    fmt::print("bare window: {:.0f} ms, {:.0f} MiB\n", window.milliseconds, window.memory);
-    fmt::print("launch to first frame: {:.0f} ms, {:.2f} times the bare window\n", first.milliseconds,
-               first.milliseconds / window.milliseconds);
 }
 
 // Counted from the end of a first round of all games, which fills the caches that are meant to stay.
-double growthOverVisits() {
+Figures growthOverVisits() {
     const std::vector<Place> games = listGames(kOptions.resources);
     Child child(kOptions);
     const auto visit = [&](const Place& game) {
@@ -84,22 +89,31 @@ double growthOverVisits() {
     for (const Place& game : games) visit(game);
     const double before = residentMiB();
     for (int i = 0; i < kVisits; ++i) visit(games[i % games.size()]);
-    return residentMiB() - before;
+    return {residentMiB() - before};
 }
 
-double idleShareOfCore() {
+// On the desktop side, so that polling the window and mixing sound count.
+Figures idleShareOfCore() {
     constexpr int kFrames = 10 * kFramesPerSecond;
-    Child child(kOptions);
-    open(child, choose(listPlaces(kOptions.resources), {"northam/playground"}).front());
-    child.run(5s);
+    const TemporaryFolder folder;
+    platform::Desktop desktop({}, folder.roots(kOptions.resources));
+    App app(desktop.platform(), {});
+    const auto run = [](int frames) {
+        for (int frame = 0; frame < frames; ++frame) engine().step();
+    };
+    run(kFrames);
+    gBookManager->loadBook("northam");
+    gBookManager->gotoScene("playground");
+    run(kFrames);
     engine().draw();
+    glFinish();
     const Millis before = processorTime();
     for (int frame = 0; frame < kFrames; ++frame) {
         std::this_thread::sleep_for(kFrameTime);
         engine().step();
-        engine().draw();
+        if (engine().draw()) throw Failure("the still screen moved");
     }
-    return (processorTime() - before) / (kFrameTime * kFrames);
+    return {(processorTime() - before) / (kFrameTime * kFrames)};
 }
 
 }  // namespace
@@ -108,8 +122,9 @@ double idleShareOfCore() {
 int main() {
     using namespace frostfin;
     setenv("SDL_VIDEODRIVER", "offscreen", false);
+    setenv("ALSOFT_DRIVERS", "null", false);  // mixes as for a loudspeaker, on any machine
     setLogSink({});
     measureLaunch();
-    fmt::print("growth over {} game visits: {:.1f} MiB\n", kVisits, inOwnProcess(growthOverVisits));
-    fmt::print("a screen on which nothing moves: {:.2f} % of a core\n", 100 * inOwnProcess(idleShareOfCore));
+    fmt::print("growth over {} game visits: {:.1f} MiB\n", kVisits, take(growthOverVisits).front());
+    fmt::print("a screen on which nothing moves: {:.2f} % of a core\n", 100 * take(idleShareOfCore).front());
 }

@@ -50,8 +50,8 @@ float shown(sampler2D mask, vec2 at) {
 
 void main() {
 #if REDUCED
-    // Half a level finer than the default, which looks soft.
-    vec4 color = texture2D(picture, vUv.xy, -0.5);
+    // One level is read, as two cost twice the time; the finer one in doubt, as the other looks soft.
+    vec4 color = texture2D(picture, vUv.xy, -0.35);
 #elif TEXTURED
     vec4 color = texture2D(picture, vUv.xy);
 #else

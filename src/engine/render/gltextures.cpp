@@ -3,11 +3,26 @@
 #include <GLES2/gl2.h>
 
 #include <bit>
+#include <set>
 
 #include "engine/render/texture.h"
 
 namespace frostfin {
 namespace {
+
+constexpr double kScreenful = 1.2e6;  // pixels
+
+using Textures = std::set<std::shared_ptr<Texture>>;
+
+Textures texturesOf(std::span<const Batch> batches) {
+    Textures all;
+    for (const Batch& batch : batches) {
+        all.insert(batch.state.sampling.texture);
+        for (const MaskLayer& mask : batch.state.masks) all.insert(mask.sampling.texture);
+    }
+    all.erase(nullptr);
+    return all;
+}
 
 bool describes(GLenum what, std::string_view part) {
     const auto* text = reinterpret_cast<const char*>(glGetString(what));
@@ -60,13 +75,31 @@ void GlTextures::bind(const Sampling& sampling, std::size_t unit) {
     const bool wantsMipmaps = sampling.isReduced && copy.allowsMipmaps;
     if (wantsMipmaps && !std::exchange(copy.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
     if (wantsMipmaps != std::exchange(copy.usesMipmaps, wantsMipmaps))
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, wantsMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, wantsMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
 void GlTextures::deleteUnused() {
-    std::erase_if(pCopies, [](const auto& entry) {
-        if (entry.first.expired()) glDeleteTextures(1, &entry.second.name);
-        return entry.first.expired();
+    deleteIf([](const auto& texture) { return !texture; });
+}
+
+void GlTextures::makeRoomFor(const DrawList& frame) {
+    // What lies under a covering picture may never be uploaded, and would be new in every frame.
+    auto first = frame.batches.end();
+    while (first != frame.batches.begin() && !(--first)->coversArea) {
+    }
+    double newPixels = 0;
+    for (const auto& texture : texturesOf({first, frame.batches.end()}))
+        if (!pCopies.contains(texture)) newPixels += texture->size().width * texture->size().height;
+    if (newPixels < kScreenful) return;
+    const Textures needed = texturesOf(frame.batches);
+    deleteIf([&](const auto& texture) { return !needed.contains(texture); });
+}
+
+void GlTextures::deleteIf(const std::function<bool(const std::shared_ptr<Texture>&)>& isSpare) {
+    std::erase_if(pCopies, [&](const auto& entry) {
+        if (!isSpare(entry.first.lock())) return false;
+        glDeleteTextures(1, &entry.second.name);
+        return true;
     });
 }
 

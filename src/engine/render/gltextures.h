@@ -1,6 +1,8 @@
-// The GPU's copies of textures: made when a texture is first drawn, deleted once the texture is gone.
+// The GPU's copies of textures: made when a texture is first drawn, deleted once the texture is gone
+// or its screen has been left.
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "engine/render/drawlist.h"
@@ -24,11 +26,16 @@ public:
     Copy& upload(const std::shared_ptr<Texture>& texture);
     void bind(const Sampling& sampling, std::size_t unit);
     void deleteUnused();
+    /// A frame that brings a screenful of new pictures starts a new screen: the copies that it has no use for are
+    /// deleted at once, so that two screens are never in memory together.
+    void makeRoomFor(const DrawList& frame);
 
     /// A bound texture of this size, with the pixels given or, for null, undefined ones.
     static unsigned create(int width, int height, const Pixel* pixels);
 
 private:
+    void deleteIf(const std::function<bool(const std::shared_ptr<Texture>&)>& isSpare);
+
     std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>> pCopies;
     int pLargestSide = 0;
     bool pMipmapsAnySize = false;

@@ -53,6 +53,7 @@ void feed(GLuint attribute, GLint count, GLenum type, const void* first) {
 }  // namespace
 
 int Rasteriser::drawToWindow(const DrawList& list) {
+    pTextures.makeRoomFor(list);
     const auto batches = uploadVisible(list);
     draw(list, batches, FirstRow::bottom);
     return static_cast<int>(batches.size());

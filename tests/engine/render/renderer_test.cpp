@@ -36,6 +36,34 @@ TEST_F(Rendering, BlendsTintsAndFadesThroughGroups) {
     }
 }
 
+TEST_F(Rendering, OnlyANewScreenMakesHiddenPicturesLoadAgain) {
+    const auto newPicture = [](int side, int& loads) {
+        const auto texture = std::make_shared<Texture>(Size(side, side), [side, &loads] {
+            ++loads;
+            Bitmap bitmap(side, side);
+            std::ranges::fill(bitmap.pixels, Pixel{255, 0, 0, 255});
+            return bitmap;
+        });
+        const auto image = make<Image>({}, texture, kWindow.size());
+        image->setPosition(kWindow.centre());
+        return image;
+    };
+    int coveredLoads = 0, backgroundLoads = 0, loads = 0;
+    newPicture(1200, coveredLoads);
+    const auto background = newPicture(8, backgroundLoads), blinking = newPicture(8, loads);
+    const auto blink = [&] {
+        for (const double alpha : {0.0, 0.5}) blinking->alpha = alpha, engine().draw();
+    };
+    blink(), blink();
+    EXPECT_EQ(coveredLoads, 0);
+    EXPECT_EQ(loads, 1);
+
+    background->isVisible = false;
+    blink();
+    EXPECT_EQ(coveredLoads, 1);
+    EXPECT_EQ(loads, 2);
+}
+
 TEST_F(Rendering, FiltersChangeColourButNotCoverage) {
     const auto image = plainImage(kWindow, {0.8, 0.2, 0.4, 0.5});
     using enum Filter::Kind;
