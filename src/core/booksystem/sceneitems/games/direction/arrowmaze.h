@@ -2,9 +2,9 @@
 // or bumps it. The games differ in how they show the way, and so in which steps they allow.
 #pragma once
 
-#include "core/booksystem/scenelayer.h"
 #include "core/booksystem/sceneitems/games/direction/mazepicture.h"
 #include "core/booksystem/sceneitems/games/gameabstract.h"
+#include "core/booksystem/scenelayer.h"
 
 namespace frostfin::direction {
 

@@ -23,7 +23,8 @@ Maze colormazewitharrows::createMaze(GridSize size) const {
 void colormazewitharrows::paintMaze() {
     const std::vector<XmlNode> cells = unsortTable(pCells);
     const std::vector<XmlNode> offPath(cells.begin() + 1, cells.end());
-    for (const Spot spot : pMaze->size().spots()) paint(pMaze->isPath(spot) ? cells.front() : rng().pick(offPath), spot);
+    for (const Spot spot : pMaze->size().spots())
+        paint(pMaze->isPath(spot) ? cells.front() : rng().pick(offPath), spot);
 }
 
 void colormazewitharrows::createCharacters() {

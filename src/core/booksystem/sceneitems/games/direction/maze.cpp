@@ -125,13 +125,15 @@ void Maze::complicateMaze(Random& random) {
 
 Maze drawMaze(GridSize size, WalkRule rule, Random& random) {
     return drawOnWorkingGrid(size, [&](GridSize grid) {
-        return walkUntil(grid, rule, 1, random, [&](int length) { return length >= kPathCellsPerColumn * grid.columns; });
+        return walkUntil(grid, rule, 1, random,
+                         [&](int length) { return length >= kPathCellsPerColumn * grid.columns; });
     });
 }
 
 std::vector<Maze> drawRace(GridSize size, int paths, Random& random) {
     const GridSize safe{.rows = std::max(paths, GridSize().rows)};
-    return drawOnWorkingGrid(size, [&](GridSize grid) { return walkRace(grid, paths, random); }, safe);
+    return drawOnWorkingGrid(
+        size, [&](GridSize grid) { return walkRace(grid, paths, random); }, safe);
 }
 
 }  // namespace frostfin::direction

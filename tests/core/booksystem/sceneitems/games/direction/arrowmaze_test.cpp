@@ -23,8 +23,8 @@ protected:
 TEST_F(ArrowMazes, TheArrowsWaitForTheFirstMaze) {
     const arrowmaze& shipped = openMaze("europe/mazewitharrows");
     XmlNode element = shipped.pItemXML;
-    element.addChild(
-        xmlparser::ParseXmlText(R"(<playbutton left="666" top="480">playbutton_big.png</playbutton>)").required("playbutton"));
+    element.addChild(xmlparser::ParseXmlText(R"(<playbutton left="666" top="480">playbutton_big.png</playbutton>)")
+                         .required("playbutton"));
     const auto game = newItem<mazewitharrows>(shipped.pDisplayGroup, element, shipped.pResourcePath);
     game->startGame();
     child.run(1300ms);

@@ -73,7 +73,8 @@ TEST_F(Mazes, ExtraOpeningsReachEveryCellButSpareThePathAndTheBorder) {
             for (const Side side : kSides) {
                 const Spot next = spot.neighbour(side);
                 const bool isSpared = !maze.size().contains(next) || (maze.isPath(spot) && maze.isPath(next));
-                ASSERT_EQ(maze.isOpen(spot, side), isSpared ? bare.isOpen(spot, side) : maze.isOpen(next, opposite(side)));
+                ASSERT_EQ(maze.isOpen(spot, side),
+                          isSpared ? bare.isOpen(spot, side) : maze.isOpen(next, opposite(side)));
             }
         }
     }
