@@ -151,9 +151,9 @@ TEST_F(Slingshot, TheRestartButtonEndsAFlight) {
     EXPECT_EQ(game().pState, State::gameFinished);
 }
 
-class Basket : public GameTest {
+class SimpleBasket : public GameTest {
 protected:
-    Basket() { open("southam/simplebasket"); }
+    SimpleBasket() { open("southam/simplebasket"); }
 
     arcade::simplebasket& game() { return child.game<arcade::simplebasket>(); }
     Point readyBall() {
@@ -162,7 +162,7 @@ protected:
     }
 };
 
-TEST_F(Basket, ArrowsPointAgainstThePullAndRedden) {
+TEST_F(SimpleBasket, ArrowsPointAgainstThePullAndRedden) {
     const Point ball = readyBall();
     const auto& arrows = game().pArrows;
     child.press(ball);
@@ -178,7 +178,7 @@ TEST_F(Basket, ArrowsPointAgainstThePullAndRedden) {
     EXPECT_TRUE(arrows.empty());
 }
 
-TEST_F(Basket, TheHintsThrowScoresWhereverTheBasketStops) {
+TEST_F(SimpleBasket, TheHintsThrowScoresWhereverTheBasketStops) {
     game().pIterations = 40;
     for (int round = 1; round <= game().pIterations; ++round) {
         const Point ball = readyBall();
