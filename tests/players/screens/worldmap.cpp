@@ -24,6 +24,8 @@ void completeGamesOf(const Continent& continent) {
 
 Play zoomedTo(const std::string& id) {
     return [id](Child& child) {
+        // On a later visit the map opens on the continent it was left at.
+        if (std::exchange(gLastZoomMapIcon, std::nullopt)) reenter(child, 1s);
         child.tap(waitForMapInput(child).getWorldIconByName(id)->pIcon);
         child.run(1s);
     };
