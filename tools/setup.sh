@@ -5,7 +5,7 @@ packages=(
     # the compiler and the build
     g++ cmake ninja-build pkgconf ccache mold ca-certificates
     # the app's libraries, and what it needs to draw and to open links
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libgles-dev libegl-dev libglm-dev libopenal-dev libmpg123-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libgles-dev libegl-dev libopenal-dev libmpg123-dev
     libbox2d-dev nlohmann-json3-dev libutf8proc-dev libfmt-dev libcurl4-openssl-dev libcli11-dev
     libegl-mesa0 libgl1-mesa-dri xdg-utils
     # the tests

@@ -88,6 +88,7 @@ private:
     void visit(const Place& game, const std::function<void()>& steps) {
         try {
             steps();
+            pReached.insert(game.name);
         } catch (const Failure& failure) {
             throw Failure(game.name + ": " + failure.what());
         }
@@ -142,12 +143,15 @@ private:
         for (const auto& [continent, card] : kContinentCards)
             if (!gUsersManager->userHasCard(card) || map.pPollution.pLayers.at(continent)->isShown())
                 pLacking.push_back(fmt::format("a clean {} and its card", continent));
+        for (const Place& game : pGames)
+            if (!pReached.contains(game.name)) pLacking.push_back("a way to " + game.name);
         if (!gUsersManager->userHasCard(kFinalCard)) pLacking.emplace_back("the final card");
         pChild.expect(pLacking.empty(), fmt::format("{}", fmt::join(pLacking, "; ")));
     }
 
     Child& pChild;
     std::vector<Place> pGames;
+    std::set<std::string> pReached;
     Names pLacking;
 };
 
