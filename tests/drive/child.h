@@ -82,6 +82,8 @@ public:
     Random whim;
 
     std::function<void()> onMidPlay;
+    /// For a test that provokes faults: they come here and no longer end the run.
+    std::function<void(const Fault&)> onFault;
     /// Runs one frame. The benchmark puts a timed one in its place.
     std::function<void()> frame;
 

@@ -6,6 +6,7 @@
 
 #include "core/libs/tablehelper.h"
 #include "core/libs/xmlparser.h"
+#include "engine/base/log.h"
 
 namespace frostfin {
 
@@ -140,7 +141,10 @@ std::optional<std::string> XmlNode::attribute(std::string_view name) const {
 }
 
 std::optional<double> XmlNode::number(std::string_view name) const {
-    return toNumber(attribute(name).value_or(""));
+    const std::string text = attribute(name).value_or("");
+    const auto found = toNumber(text);
+    if (!found && !text.empty()) logLine("XmlParser: bad number in @{} of <{}>", name, this->name());
+    return found;
 }
 
 std::optional<int> XmlNode::integer(std::string_view name) const {

@@ -1,6 +1,7 @@
 #include "core/booksystem/sceneitems/games/arcade/airhockey.h"
 
 #include "drive/catalogue.h"
+#include "players/smallchild.h"
 
 namespace frostfin {
 namespace {
@@ -19,9 +20,10 @@ Point aim(const airhockey& game) {
 
 void playPoint(Child& child, airhockey& game) {
     child.press(Child::centreOf(game.pUserPusher.image));
-    while (game.pActive) {
+    for (Point goal = aim(game); game.pActive;) {
+        if (looksAgain(child)) goal = aim(game) + wobble(child);
         const Point pusher = game.pUserPusher.image->position();
-        const Point way = aim(game) + polar(25, child.whim.real(0, 360)) - pusher;
+        const Point way = goal - pusher;
         child.moveTo(game.pGameGroup->localToContent(pusher + way.normalized() * std::min(way.length(), kHandSpeed)));
         if (game.pUserScore.count > 0 && std::abs(game.pPuck.image->x - kMidline) < 100) child.midPlay();
     }

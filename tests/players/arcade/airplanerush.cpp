@@ -1,13 +1,14 @@
 #include "core/booksystem/sceneitems/games/arcade/airplanerush.h"
 
 #include "drive/catalogue.h"
+#include "players/smallchild.h"
 
 namespace frostfin {
 namespace {
 
 using arcade::airplanerush;
 
-constexpr double kCloseEnough = 25;
+constexpr double kCloseEnough = 80;
 
 /// The card if it is coming, else the nearest of the drifters ahead, else nothing but the turtle itself.
 Ref<DisplayObject> target(const airplanerush& game, const std::vector<airplanerush::Drifter>& drifters) {
@@ -26,7 +27,7 @@ void play(Child& child, airplanerush& game) {
         const double rise = Child::centreOf(target(game, hasHadEnough ? game.pObjects : game.pGems)).y -
                             Child::centreOf(game.pPlane.skeleton).y;
         const int wanted = (rise > kCloseEnough) - (rise < -kCloseEnough);
-        if (wanted == held) {
+        if (wanted == held || !looksAgain(child)) {
             child.step();
         } else if (held != 0) {
             child.lift();

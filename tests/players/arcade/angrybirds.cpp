@@ -4,6 +4,7 @@
 #include "core/usersmanagement/progressmanager.h"
 #include "core/usersmanagement/usersmanager.h"
 #include "drive/catalogue.h"
+#include "players/smallchild.h"
 
 namespace frostfin {
 namespace {
@@ -30,14 +31,13 @@ bool waitForSnowball(Child& child, const angrybirds& game) {
     return !child.isGameOver();
 }
 
-/// At any target, in a flatter or a higher arc, by a somewhat shaky hand.
+/// At any target, in a flatter or a higher arc.
 Point aim(Child& child, const angrybirds& game) {
-    constexpr double kShake = 12;
     const double seconds = child.whim.real(1.2, 2.6);
     const Point way = child.whim.pick(game.pEnemiesItems)->position() - game.pBullet->position();
     const Point velocity = way / seconds - Point{0, kFall * seconds / 2};
     // The flight begins where the snowball is let go, so a little farther off.
-    return -velocity * 1.1 / kSpeedPerPull + polar(kShake, child.whim.real(0, 360));
+    return -velocity * 1.1 / kSpeedPerPull + wobble(child);
 }
 
 void shoot(Child& child, const angrybirds& game, Point pull) {

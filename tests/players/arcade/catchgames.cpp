@@ -1,6 +1,7 @@
 #include "core/booksystem/sceneitems/games/arcade/catchfallingobjects.h"
 #include "core/booksystem/sceneitems/games/arcade/simplecatchfallingobjects.h"
 #include "drive/catalogue.h"
+#include "players/smallchild.h"
 
 namespace frostfin {
 namespace {
@@ -35,8 +36,9 @@ bool isFalling(const catchgame& game) {
 /// Tilts. A child who never missed could play for ever, so this one tires once the card is won.
 void catchFruit(Child& child, arcade::catchfallingobjects& game) {
     child.waitFor([&] { return !game.pAnimating; }, "the first level");
-    while (!game.pGameFinished && (game.pLevel < 2 || RewardCard::isDue())) {
-        leanTowards(child, game, aim(game, [](const auto&) { return true; }));
+    for (double x = game.pBucket->x; !game.pGameFinished && (game.pLevel < 2 || RewardCard::isDue());) {
+        if (looksAgain(child)) x = aim(game, [](const auto&) { return true; }) + wobble(child).x;
+        leanTowards(child, game, x);
         if (game.pScore.pCurrentScore > 3 && isFalling(game)) child.midPlay();
     }
     child.expect(game.pScore.pTotalScore >= 10, "the first level's goal is reached");
@@ -50,8 +52,9 @@ void feedCat(Child& child, arcade::simplecatchfallingobjects& game) {
     Point finger = Child::centreOf(game.pBucket);
     const double grip = finger.x - game.pBucket->x;
     child.press(finger);
+    double x = game.pBucket->x;
     for (bool hasLearnt = false; !game.pGameFinished; hasLearnt |= game.pSuffering) {
-        const double x = aim(game, [&](const catchgame::Ball& ball) { return (ball.pPoints > 0) == hasLearnt; });
+        if (looksAgain(child)) x = aim(game, [&](const catchgame::Ball& ball) { return (ball.pPoints > 0) == hasLearnt; });
         finger.x += std::clamp(x + grip - finger.x, -kFingerSpeed, kFingerSpeed);
         child.moveTo(finger);
         if (game.pScore > 5 && isFalling(game) && !game.pSuffering) child.midPlay();

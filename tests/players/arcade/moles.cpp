@@ -1,13 +1,12 @@
 #include "core/booksystem/sceneitems/games/arcade/moles.h"
 
 #include "drive/catalogue.h"
+#include "players/smallchild.h"
 
 namespace frostfin {
 namespace {
 
 using arcade::moles;
-
-constexpr Millis kReactionTime = 900ms;  // a five-year-old's, with the way of the finger
 
 bool isUp(const moles::Mole& mole) {
     const Sprite& sprite = *mole.item->pMainSprite;
@@ -24,8 +23,7 @@ void play(Child& child, moles& game) {
             continue;
         }
         if (std::ranges::count_if(game.pMoles, isUp) > 1) child.midPlay();
-        child.run(kReactionTime);
-        child.tap(mole->item->pDisplayGroup);
+        tapLate(child, mole->item->pDisplayGroup);
     }
     child.expect(game.pLevel > 2, "a small child gets past the first levels");
 }

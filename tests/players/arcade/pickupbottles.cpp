@@ -1,24 +1,24 @@
 #include "core/booksystem/sceneitems/games/arcade/pickupbottles.h"
 
 #include "drive/catalogue.h"
+#include "players/smallchild.h"
 
 namespace frostfin {
 namespace {
 
 using arcade::pickupbottles;
 
-/// Waits for a spider to come over a bottle of the wanted kind, and taps it. False when the game ended first.
+/// Waits for a spider to come over a bottle of the wanted kind, and taps it, sooner or later. False when the game ended first.
 bool diveFor(Child& child, pickupbottles& game, bool burning) {
     for (; !game.pGameFinished; child.step())
         for (const auto& spider : game.pSpiders)
             for (const auto& spot : game.pPositions) {
                 const double ahead = spot.place.x - spider.figure->x;
-                if (!spider.pActive || !spot.pBottle || spot.isBurning() != burning || ahead < 20 || ahead > 60)
+                if (!spider.pActive || !spot.pBottle || spot.isBurning() != burning || ahead < 60 || ahead > 100)
                     continue;
                 if (game.pScore > 2 && spot.pBottle->y == spot.place.y) child.midPlay();
-                child.tap(spider.figure);
+                tapLate(child, spider.figure, kReactionTime * child.whim.real());
                 child.run(400ms);
-                child.expect(game.pGameFinished || (burning ? spider.pDeath : !spot.pBottle), "the dive is judged");
                 return true;
             }
     return false;

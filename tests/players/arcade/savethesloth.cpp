@@ -1,16 +1,16 @@
 #include "core/booksystem/sceneitems/games/arcade/savethesloth.h"
 
 #include "drive/catalogue.h"
+#include "players/smallchild.h"
 
 namespace frostfin {
 namespace {
 
 using arcade::savethesloth;
 
-constexpr Millis kTimePerTap = 500ms;  // a small child's pace
-constexpr double kNoticedAbove = 600;
+constexpr double kNoticedAbove = 800;
 
-/// The saw nearest to the branch, once it is well in sight.
+/// The saw nearest to the branch, once it is in sight.
 Ref<Skeleton> mostUrgent(const savethesloth& game) {
     Ref<Skeleton> urgent;
     for (const auto& saw : game.pChainSaws)
@@ -22,10 +22,7 @@ void knockDownASaw(Child& child, savethesloth& game) {
     const Ref<Skeleton> saw = mostUrgent(game);
     if (!saw || game.pGameFinished) return child.step();
     if (game.pIndex > 8) child.midPlay();
-    const int score = game.pScore;
-    child.tap(saw);
-    child.expect(game.pScore == score + 1 || game.pGameFinished, "a tap knocks one saw down");
-    child.run(kTimePerTap);
+    tapLate(child, saw);
 }
 
 void play(Child& child, savethesloth& game) {

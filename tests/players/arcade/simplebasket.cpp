@@ -1,6 +1,7 @@
 #include "core/booksystem/sceneitems/games/arcade/simplebasket.h"
 
 #include "drive/catalogue.h"
+#include "players/smallchild.h"
 
 namespace frostfin {
 namespace {
@@ -9,12 +10,12 @@ using arcade::simplebasket;
 
 constexpr double kFall = 1050, kSpeedPerPull = 6;  // as a child soon learns them
 
-/// A lob at the hoop, by a somewhat shaky hand.
+/// A lob at the hoop.
 Point aim(Child& child, const simplebasket& game) {
-    constexpr double kSeconds = 1.15, kShake = 12;
+    constexpr double kSeconds = 1.15;
     const Point way = game.pBasket->position() - game.pBall->position();
     const Point velocity = way / kSeconds - Point{0, kFall * kSeconds / 2};
-    return -velocity / kSpeedPerPull + polar(kShake, child.whim.real(0, 360));
+    return -velocity / kSpeedPerPull + wobble(child);
 }
 
 void play(Child& child, simplebasket& game) {

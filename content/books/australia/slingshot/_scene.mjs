@@ -3,6 +3,7 @@ import { blocks, pictureSize } from './_blocks.mjs';
 import { levels } from './_levels.mjs';
 
 const ground = 812;
+const backstop = 750; // rocks here keep a chest that is shoved along within reach of the next shot
 const skin = 0.45; // bodies at rest lie this far apart
 
 const attributes = (values) =>
@@ -32,6 +33,7 @@ function stack(storey, x, floor, items) {
 
 function puzzle([distance, towers]) {
   const items = [];
+  stack(['rock', 'rock'], backstop, ground, items);
   for (const [x, storeys] of Object.entries(towers)) stack(storeys, Number(x), ground, items);
   return `<puzzle left="${distance}">${items.join('')}</puzzle>`;
 }

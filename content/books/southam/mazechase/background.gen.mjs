@@ -33,7 +33,7 @@ const layer = (fill, y, radius) => `<g fill="${fill}" transform="translate(0 ${y
 const sprig = (row, column, i) =>
   i % 7 === 3
     ? `<part name="nature/bloom" x="7" y="-9" scale=".36" color="${i % 2 ? '#ff8fb5' : '#ffffff'}"/>`
-    : '<path d="M-9-7q4 5 8 0M2 2q4 5 8 0" fill="none" stroke="#1b7443" stroke-width="2" stroke-linecap="round"/>';
+    : '<path d="M-9-7q4 5 8 0M2 2q4 5 8 0" fill="none" stroke="#12604a" stroke-width="2" stroke-linecap="round"/>';
 
 export default () => ({
   'background.jpg': `<svg width="1332" height="960">
@@ -50,7 +50,7 @@ export default () => ({
     <g transform="translate(71 168)">
       <rect width="828" height="644" fill="#fbe7b2"/>
       <repeat count="160"><ellipse cx="{{random(828)}}" cy="{{random(644)}}" rx="{{random(2, 4)}}" ry="1.8" fill="#efd394"/></repeat>
-      <g opacity=".12">${layer('#3b3355', 6, 21)}</g>${layer('#176a40', 2, 21)}${layer('#2c9c55', -2, 20)}${layer('#43b45f', -6, 12)}${onHedges(sprig)}
+      <g opacity=".12">${layer('#3b3355', 6, 21)}</g>${layer('#0f5546', 2, 20)}${layer('#1d7a5c', -2, 19)}${layer('#278b66', -6, 12)}${onHedges(sprig)}
       <stock name="parrot" x="56" y="346" size="84" anchor="bottom" flip="true"/><stock name="monkey" x="772" y="346" size="84" anchor="bottom"/>
       <rect x="305" y="351" width="218" height="84" rx="14" fill="#9aa3b8" stroke="{{darker(wood)}}" stroke-width="9"/>
       <rect x="305" y="349" width="218" height="84" rx="14" fill="none" stroke="{{wood}}" stroke-width="7"/>

@@ -4,10 +4,10 @@
 #include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/sceneitems/games/common/draws.h"
 #include "core/booksystem/sceneitems/games/common/effects.h"
-#include "core/booksystem/sceneitems/simpletext.h"
 #include "core/booksystem/soundmanager.h"
 #include "core/libs/canvas.h"
 #include "core/libs/instructions/drag.h"
+#include "core/booksystem/sceneitems/games/common/bodies.h"
 #include "engine/display/shapes.h"
 
 namespace frostfin::arcade {
@@ -56,13 +56,10 @@ Ref<Group> airhockey::build(const ItemSource& source) {
 }
 
 void airhockey::buildTable() {
-    const auto wall = [this](Rect rect) {
-        return physics().addBody(newRect(pGameGroup, rect, kTransparent), {.type = BodyType::fixed});
-    };
-    wall(kTopWall);
-    wall(kBottomWall);
-    wall(kLeftGoal)->onContact([this] { scoreGoal(Side::child); });
-    wall(kRightGoal)->onContact([this] { scoreGoal(Side::computer); });
+    newWall(pGameGroup, kTopWall);
+    newWall(pGameGroup, kBottomWall);
+    newWall(pGameGroup, kLeftGoal)->onContact([this] { scoreGoal(Side::child); });
+    newWall(pGameGroup, kRightGoal)->onContact([this] { scoreGoal(Side::computer); });
 }
 
 void airhockey::buildPushers() {
@@ -88,7 +85,7 @@ airhockey::Disc airhockey::newDisc(const std::string& tag, BodyOptions body, std
     return {image, physics().addBody(image, body), image->position()};
 }
 
-airhockey::Score airhockey::newScore(const XmlNode& element) {
+Counter airhockey::newScore(const XmlNode& element) {
     const Ref<Text> text = newText(pGameGroup, {.text = "0",
                                                 .x = element.requiredNumber("left"),
                                                 .font = element.requiredAttribute("font"),
@@ -103,7 +100,7 @@ void airhockey::buildDefeatScreen() {
     pDefeatScreen = newGroup(pDisplayGroup);
     newRect(pDefeatScreen, Rect::around({}, {1532, 960}), kBlack.withAlpha(0.8));
     const Ref<Group> text = newPlacedItem<simpletext>(pDefeatScreen, pItemXML.required("defeattext"))->pDisplayGroup;
-    newImageFromXML(pItemXML.required("computerpusher"), pResourcePath, pDefeatScreen)
+    newPicture(pItemXML.required("computerpusher"), pDefeatScreen)
         ->setPosition(text->position() - Point{text->width() / 2 + 100, 0});
     pDefeatScreen->isVisible = false;
 }
@@ -126,7 +123,8 @@ void airhockey::customStartGame() {
 }
 
 void airhockey::resetScore() {
-    for (Score* score : {&pComputerScore, &pUserScore}) score->text->setText(score->count = 0);
+    pComputerScore.set(0);
+    pUserScore.set(0);
 }
 
 void airhockey::nextPoint(std::optional<Side> scorer) {
@@ -158,9 +156,9 @@ void airhockey::scoreGoal(Side scorer) {
     pActive = pPuck.image->isVisible = false;
     playSound(scorer == Side::child ? "goal" : "losegame");
 
-    Score& score = scorer == Side::child ? pUserScore : pComputerScore;
-    score.text->setText(++score.count);
-    popIn(score.text, 0.2);
+    Counter& score = scorer == Side::child ? pUserScore : pComputerScore;
+    score.addOne();
+    popIn(score.label, 0.2);
 
     if (score.count < pScoreToWin)
         after(kGoalPause, [this, scorer] { nextPoint(scorer); });

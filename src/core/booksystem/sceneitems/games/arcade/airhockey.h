@@ -6,7 +6,7 @@
 
 #include "core/booksystem/sceneitems/games/common/drag.h"
 #include "core/booksystem/sceneitems/games/gameabstract.h"
-#include "engine/display/text.h"
+#include "core/booksystem/sceneitems/games/common/scoreboard.h"
 #include "engine/physics/physics.h"
 
 namespace frostfin::arcade {
@@ -19,16 +19,12 @@ public:
         Point home;
         bool pPaused = false;  // a pusher that has just hit the puck
     };
-    struct Score {
-        Ref<Text> text;
-        int count = 0;
-    };
 
     airhockey() : gameabstract("arcade.airhockey") {}
     Ref<Group> build(const ItemSource& source) override;
 
     Disc pComputerPusher, pUserPusher, pPuck;
-    Score pComputerScore, pUserScore;
+    Counter pComputerScore, pUserScore;
     bool pActive = false;  // a point is in play
     Ref<Group> pDefeatScreen;
 
@@ -50,7 +46,7 @@ private:
     void buildTable();
     void buildPushers();
     Disc newDisc(const std::string& tag, BodyOptions body, std::optional<double> radius = {});
-    Score newScore(const XmlNode& element);
+    Counter newScore(const XmlNode& element);
     void buildDefeatScreen();
 
     void customStartGame() override;
@@ -63,6 +59,7 @@ private:
 
     void step();
     void think();
+    void resetComputerTimer() { pBrain.pTimer.cancel(); }
     void trackPuck();
     void lunge();
     void moveComputer(TweenTo move, Brain::Status during, Brain::Status afterwards);

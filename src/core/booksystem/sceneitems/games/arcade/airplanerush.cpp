@@ -2,7 +2,6 @@
 
 #include "core/booksystem/itembuilder.h"
 #include "core/booksystem/libs/globalfunctions.h"
-#include "core/booksystem/libs/localize.h"
 #include "core/booksystem/sceneitems/games/common/draws.h"
 #include "core/booksystem/sceneitems/games/common/effects.h"
 #include "core/booksystem/soundmanager.h"
@@ -30,7 +29,6 @@ constexpr double kStartSpeed = 10, kCruisingSpeed = 20, kAcceleration = 0.5, kSp
 constexpr int kShortestGap = 1000, kLongestGap = 5000, kGapPerLevel = 500;  // between obstacles, in ms
 constexpr Millis kLevelTime = 20s, kGameOverPause = 1000ms;
 
-constexpr char kCardId[] = "tortuga";
 constexpr int kCardLevel = 2;
 constexpr double kCardReturn = 5800;  // the x from which a missed card comes again
 
@@ -170,11 +168,7 @@ void airplanerush::createObject() {
 }
 
 void airplanerush::createCard() {
-    pCard = make<RewardCard>(pGameGroup, pGameRewardId.value_or(""), 0.35);
-    pCard->setScale(0.7);
-    pCard->rotation = 10;
-    pCard->x = kEntry;
-    pCard->y = rng().between(1, kLaneReach);
+    dealCard(pGameGroup, {.faceScale = 0.35, .scale = 0.7, .rotation = 10}, {kEntry, 1.0 * rng().between(1, kLaneReach)});
 }
 
 void airplanerush::onTouchButton(const Touch& touch, int direction) {
@@ -258,14 +252,13 @@ void airplanerush::moveObjects() {
 }
 
 void airplanerush::moveCard() {
-    if (!isInPlay(pCard) || pCard->pFound) return;
+    if (!isCardUpForGrabs()) return;
     if ((pCard->x -= pSpeed) < kExit) pCard->x = kCardReturn;
     if (!objectsOverlap(pCard, pPlane.skeleton)) return;
-    pCard->take(kCardId);
+    awardCard();
     if (pIsOver) return;
-    playSound("takecard");
     const Rect sea = visibleSea();
-    pCard->reveal({.point = {sea.right - 180, sea.top + 270}, .golden = true});
+    revealCard({.point = {sea.right - 180, sea.top + 270}, .golden = true});
 }
 
 void airplanerush::collision(const Drifter& obstacle) {
@@ -291,7 +284,7 @@ void airplanerush::endRun() {
     input().releaseAllFocus();
     steer(0);
     playSound("gameover");
-    after(kGameOverPause, [this] { showGameOver(pScore, kCardId, _->t("Game Over")); });
+    after(kGameOverPause, [this] { gameOver(pScore, "Game Over"); });
 }
 
 }  // namespace frostfin::arcade

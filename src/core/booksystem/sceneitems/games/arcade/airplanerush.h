@@ -2,13 +2,12 @@
 // drifts by ever faster. Its card comes at level 2. The origin of all its places is the middle of the canvas.
 #pragma once
 
-#include "core/booksystem/sceneitems/games/common/rewardcard.h"
-#include "core/booksystem/sceneitems/games/gameabstract.h"
+#include "core/booksystem/sceneitems/games/common/cardgame.h"
 #include "engine/particles/emitter.h"
 
 namespace frostfin::arcade {
 
-class airplanerush : public gameabstract {
+class airplanerush : public cardgame {
 public:
     static constexpr int pTotalLives = 15;
 
@@ -35,13 +34,12 @@ public:
         Ref<Emitter> propulsion, movement;
     };
 
-    airplanerush() : gameabstract("arcade.airplanerush") {}
+    airplanerush() : cardgame("arcade.airplanerush", "tortuga") {}
     Ref<Group> build(const ItemSource& source) override;
 
     Turtle pPlane;
     Ref<Image> pUpButton, pDownButton;
     std::vector<Drifter> pGems, pObjects;
-    Ref<RewardCard> pCard;
     double pSpeed = 0, pDesiredSpeed = 0;  // units a frame
     int pLives = pTotalLives;
     int pScore = 0;

@@ -2,7 +2,6 @@
 
 #include "core/booksystem/bookmanager.h"
 #include "core/booksystem/libs/globalfunctions.h"
-#include "core/booksystem/libs/localize.h"
 #include "core/booksystem/sceneitems/games/arcade/angrybirdschooselevel.h"
 #include "core/booksystem/sceneitems/games/common/effects.h"
 #include "core/libs/instructions/drag.h"
@@ -11,6 +10,8 @@
 #include "core/libs/wallet/wallet.h"
 #include "core/usersmanagement/progressmanager.h"
 #include "core/usersmanagement/usersmanager.h"
+#include "core/booksystem/sceneitems/games/common/bodies.h"
+#include "core/booksystem/sceneitems/games/common/layout.h"
 #include "engine/base/random.h"
 #include "engine/display/shapes.h"
 #include "engine/input/input.h"
@@ -68,8 +69,7 @@ Ref<Group> angrybirds::build(const ItemSource& source) {
 
 void angrybirds::buildSlingshot(const XmlNode& bullet, const XmlNode& rubbers) {
     pBackRubber = newRubber(rubbers, "back");
-    pBullet = newPicture(bullet);
-    pScenery->pBulletGroup->insert(pBullet);
+    pBullet = newPicture(bullet, pScenery->pBulletGroup);
     pFrontRubber = newRubber(rubbers, "front");
     pRest = pBullet->position();
 
@@ -83,7 +83,7 @@ void angrybirds::buildSlingshot(const XmlNode& bullet, const XmlNode& rubbers) {
 
 // One unit long, so that its x scale is its length.
 Ref<DisplayObject> angrybirds::newRubber(const XmlNode& rubbers, const std::string& side) {
-    const Point anchor{rubbers.requiredNumber(side + "x"), rubbers.requiredNumber(side + "y")};
+    const Point anchor = pointOf(rubbers, side);
     const auto rubber = newRect(pScenery->pBulletGroup, Rect::around(anchor, {1, rubbers.number("width").value_or(2)}),
                                 hex2rgb(rubbers.attribute("color").value_or("#000000")));
     rubber->anchorX = 0;
@@ -137,6 +137,7 @@ void angrybirds::startLevel(int level) {
     pLevel = level;
     pTargetPosition = puzzle.number("left").value_or(500);
     for (const XmlNode& element : puzzle.children("item")) addItem(element);
+    if (pEnemiesItems.empty()) throw XmlError(fmt::format("level {} of the slingshot has no target", level));
 
     pScenery->pFarthestOffset = pTargetPosition + kCameraLimit;
     pScenery->moveScenario(pScenery->pFarthestOffset);
@@ -177,7 +178,7 @@ Ref<Group> angrybirds::newChest() {
 }
 
 Ref<Group> angrybirds::newCard() {
-    const auto card = make<RewardCard>(pConstruction, pGameRewardId.value_or(kCard), kCardScale);
+    const auto card = dealCard(pConstruction, {.faceScale = kCardScale});
     card->pBack->y = card->pFront->y = -kCardLift;
     return card;
 }
@@ -300,8 +301,7 @@ void angrybirds::knockOut(Ref<Group> enemy) {
 
 void angrybirds::destroyEnemy(const Ref<Group>& enemy) {
     if (enemy->isRemoved()) return;
-    const auto card = enemy.as<RewardCard>();
-    card ? takeCard(card) : openChest(enemy);
+    enemy == pCard ? takeCard() : openChest(enemy);
     playSound("gameok");
 }
 
@@ -314,14 +314,14 @@ void angrybirds::openChest(const Ref<Group>& chest) {
 }
 
 // The card leaves the world, so that it stays in the middle of the screen wherever the camera goes.
-void angrybirds::takeCard(const Ref<RewardCard>& card) {
-    card->take(kCard, gProgressManager->getGameLevel());
-    playSound("takecard");
+void angrybirds::takeCard() {
+    const Ref<RewardCard> card = pCard;
+    awardCard(gProgressManager->getGameLevel());
     physics().bodyOf(card)->removeSelf();
     card->setPosition(pDisplayGroup->contentToLocal(card->localToContent({})));
     card->rotation = 0;
     pDisplayGroup->insert(card);
-    card->reveal(
+    revealCard(
         {.point = kCanvasCentre, .scale = 3, .burst = false, .easing = easing::outQuad, .shrinkAfter = kCardTime});
     after(kCardTime, [card] { card->removeSelf(); });
 }
@@ -335,7 +335,7 @@ void angrybirds::checkGameEnd() {
                                        gBookManager->getCurrentSceneName(), pMaxLevel, pMaxLevel >= kCardLevel);
     }
     pTimer.cancel();
-    pTimer = after(kEndingDelay, [this] { showGameOver(pScore, kCard, _->t("Well Done!")); });
+    pTimer = after(kEndingDelay, [this] { gameOver(pScore, "Well Done!"); });
 }
 
 }  // namespace frostfin::arcade

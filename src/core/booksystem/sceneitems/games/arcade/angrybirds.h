@@ -3,19 +3,19 @@
 #pragma once
 
 #include "core/booksystem/sceneitems/games/arcade/slingshotscenery.h"
-#include "core/booksystem/sceneitems/games/common/rewardcard.h"
-#include "core/booksystem/sceneitems/games/gameabstract.h"
+#include "core/booksystem/sceneitems/games/common/cardgame.h"
+#include "engine/physics/physics.h"
 
 namespace frostfin::arcade {
 
-class angrybirds : public gameabstract {
+class angrybirds : public cardgame {
 public:
     static constexpr int kLevels = 15, kCardLevel = 3;
     static constexpr char kCard[] = "koala";
 
     enum class State { init, shooting, shoot, crashing, restarting, mustPause, paused, gameFinished };
 
-    angrybirds() : gameabstract("arcade.angrybirds") {}
+    angrybirds() : cardgame("arcade.angrybirds", kCard) {}
     Ref<Group> build(const ItemSource& source) override;
 
     /// Sets a level up. Only the chooser starts one, so the base's nextIteration() does nothing.
@@ -65,7 +65,7 @@ private:
     void knockOut(Ref<Group> enemy);
     void destroyEnemy(const Ref<Group>& enemy);
     void openChest(const Ref<Group>& chest);
-    void takeCard(const Ref<RewardCard>& card);
+    void takeCard();
     void checkGameEnd();
 
     int pMaxLevel = 0;  // the best level won

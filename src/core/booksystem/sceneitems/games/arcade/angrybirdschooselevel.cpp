@@ -4,6 +4,7 @@
 #include "core/libs/advancedtext.h"
 #include "core/libs/pressandspring.h"
 #include "core/usersmanagement/progressmanager.h"
+#include "core/libs/autosizedimage.h"
 #include "engine/display/shapes.h"
 
 namespace frostfin::arcade {
@@ -21,12 +22,6 @@ struct Params : SceneParams {
     GameLink item;
 };
 
-Ref<Image> addPicture(const Ref<Group>& parent, const std::string& file, Size size, Point position = {}) {
-    const Ref<Image> picture = newImage(parent, file, size);
-    picture->setPosition(position);
-    return picture;
-}
-
 void addLabel(const Ref<Group>& parent, const std::string& text, Point position, double fontSize, double shadow) {
     newAdvancedText(parent,
                     {.text = text, .x = position.x, .y = position.y, .font = "Lobster1.4", .fontSize = fontSize},
@@ -43,7 +38,7 @@ void angrybirdschooselevel::open(GameItem& game) {
 
 void angrybirdschooselevel::create() {
     newRect(view(), screen().area(), kBlack.withAlpha(0.8))->swallowInput();
-    addPicture(view(), kFolder + "popupbg.png", {872, 706}, screen().centre());
+    newAutoSizedImage(view(), kFolder + "popupbg.png", Size{872, 706}, screen().centre());
     addLabel(view(), "Choose Level", screen().centre() - Point{0, 230}, 90, 8);
     const int savedLevel = gProgressManager->getGameLevel();
     for (int level = 1; level <= angrybirds::kLevels; ++level) addButton(level, savedLevel);
@@ -53,17 +48,17 @@ void angrybirdschooselevel::addButton(int level, int savedLevel) {
     const int column = (level - 1) % kColumns, row = (level - 1) / kColumns;
     const Ref<Group> button = pButtons.emplace_back(newGroup(view()));
     button->setPosition(screen().centre() + kFirstButton + Point{kButtonPitch * column, kButtonPitch * row});
-    addPicture(button, kFolder + "levelbutton.png", {130, 129});
+    newAutoSizedImage(button, kFolder + "levelbutton.png", Size{130, 129});
     addLabel(button, std::to_string(level), {0, -10}, 70, 6);
 
-    if (level <= savedLevel) addPicture(button, kFolder + "minicheck.png", {57, 56}, {40, 40});
+    if (level <= savedLevel) newAutoSizedImage(button, kFolder + "minicheck.png", Size{57, 56}, {40, 40});
     if (level > savedLevel + 1)
-        addPicture(button, kFolder + "minilock.png", {67, 78}, {35, 35});
+        newAutoSizedImage(button, kFolder + "minilock.png", Size{67, 78}, {35, 35});
     else
         pressAndSpring(button,
                        {.isEnabled = [this] { return !pChosen; }, .onRelease = [this, level] { choose(level); }});
     if (angrybirds::holdsCard(level))
-        addPicture(button, "resource/worldmap/minicard.png", {47, 69}, {40, -35})->rotation = 10;
+        newAutoSizedImage(button, "resource/worldmap/minicard.png", Size{47, 69}, {40, -35})->rotation = 10;
 }
 
 void angrybirdschooselevel::choose(int level) {

@@ -6,6 +6,7 @@
 #include "core/libs/canvas.h"
 #include "core/libs/instructions/accelerometer.h"
 #include "core/libs/wallet/wallet.h"
+#include "core/booksystem/sceneitems/games/common/bodies.h"
 
 namespace frostfin::arcade {
 namespace {
@@ -22,7 +23,6 @@ constexpr int kStartSeconds = 30, kSecondsPerLevel = 60;
 constexpr int kDensestPegs = 40;  // of 100 cells
 constexpr Millis kBallLifetime = 15s, kGameOverPause = 500ms;
 
-constexpr char kCardId[] = "alce";
 constexpr int kCardLevel = 2;
 constexpr double kCardSpeed = 10, kCardLowest = 1000, kCardHighest = -200;
 
@@ -39,13 +39,13 @@ Ref<Group> catchfallingobjects::build(const ItemSource& source) {
     pBucket = newPicture(pItemXML.required("bucket"), pDisplayGroup);
     pConstructionItems = newGroup(pDisplayGroup);
     buildField(kFieldWidth, pItemXML.child("bucketfront"));
-    newWall(kLeftWall);
-    newWall(kRightWall);
+    newWall(pDisplayGroup, kLeftWall);
+    newWall(pDisplayGroup, kRightWall);
 
     pInstructions = make<instructions::accelerometer>(pDisplayGroup, kHintSpot);
     buildScore();
-    pLevelText = newBanner("leveltext");
-    pTimeBonusText = newBanner("timebonustext");
+    pLevelText = newBanner(pDisplayGroup, pItemXML.required("leveltext"), kBannerSpot);
+    pTimeBonusText = newBanner(pDisplayGroup, pItemXML.required("timebonustext"), kBonusSpot);
     return pDisplayGroup;
 }
 
@@ -78,12 +78,6 @@ void catchfallingobjects::buildScore() {
     percentage->toFront();
 }
 
-Ref<simpletext> catchfallingobjects::newBanner(const std::string& tag) {
-    const Ref<simpletext> banner = newItem<simpletext>(pDisplayGroup, pItemXML.required(tag));
-    banner->pDisplayGroup->alpha = 0;
-    return banner;
-}
-
 void catchfallingobjects::customStartGame() {
     startField();
     pScore.pTotalScore = pScore.pCurrentScore = 0;
@@ -95,11 +89,6 @@ void catchfallingobjects::customStartGame() {
     everyFrame([this] { moveCard(); });
 }
 
-void catchfallingobjects::pause() {
-    discard(pCard);
-    catchgame::pause();
-}
-
 void catchfallingobjects::clearLevel() {
     pBallCreatorTimer.cancel();
     pAnimating = true;
@@ -108,11 +97,7 @@ void catchfallingobjects::clearLevel() {
     pTime += kSecondsPerLevel;
     updateScoreDisplay();
 
-    pLevelText->changeText(fmt::format("Level {}", *pLevel + 1));
-    const Ref<Group> banner = pLevelText->pDisplayGroup;
-    banner->setPosition(kBannerSpot);
-    banner->setScale(kTinyScale);
-    banner->alpha = 1;
+    const Ref<Group> banner = announce(pLevelText, fmt::format("Level {}", *pLevel + 1), kTinyScale, 1);
     const auto fadeOut = [this, banner] {
         pConstructionItems->removeChildren();
         tween(banner,
@@ -122,11 +107,9 @@ void catchfallingobjects::clearLevel() {
 }
 
 void catchfallingobjects::showTimeBonus() {
-    const Ref<Group> bonus = pTimeBonusText->pDisplayGroup;
+    const Ref<Group> bonus = announce(pTimeBonusText, pTimeBonusText->text(), kTinyScale, 1);
     const Point clock = pDisplayGroup->contentToLocal(pScore.layer.object("timegroup")->contentBounds().centre());
     bonus->setPosition(kBonusSpot);
-    bonus->setScale(kTinyScale);
-    bonus->alpha = 1;
     tween(bonus, {.scale = 1, .time = 1000ms, .delay = 500ms, .easing = easing::outElastic});
     tween(bonus, {.x = clock.x, .y = clock.y, .scale = 0.7, .delay = 1500ms, .easing = easing::outQuad});
     tween(bonus, {.scale = kTinyScale, .alpha = 0, .delay = 2000ms, .easing = easing::outQuad});
@@ -134,12 +117,14 @@ void catchfallingobjects::showTimeBonus() {
 
 void catchfallingobjects::nextIteration_good() {
     const int level = ++*pLevel;
-    if (level == kCardLevel && RewardCard::isDue()) dropCard(pDisplayGroup, rng().between(200, 800));
+    if (level == kCardLevel && RewardCard::isDue()) createCard();
     buildPegs();
     physics().setGravity({0, 1.0 + 2 * level});
     resetScore();
     createBall();
     pAnimating = false;
+    // Not before: the banner would cover it, and the basket could not follow yet.
+    if (level == 1 && pInstructions) pInstructions->startAnimation();
 }
 
 void catchfallingobjects::buildPegs() {
@@ -183,8 +168,14 @@ void catchfallingobjects::onBallInBucket(const Ref<DisplayObject>& object) {
                       {.oneIconPerCoin = true, .showText = false, .scale = 0.5, .mute = true});
 }
 
+// The card is caught when it covers the middle of the basket. Its glow makes it as wide as the basket's mouth.
+void catchfallingobjects::createCard() {
+    dropCard(pDisplayGroup, rng().between(200, 800));
+    if (const auto glow = pItemXML.child("cardglow")) newPicture(*glow, pCard)->toBack();
+}
+
 void catchfallingobjects::moveCard() {
-    if (!isInPlay(pCard) || pCard->pFound) return;
+    if (!isCardUpForGrabs()) return;
     pCard->y += kCardSpeed;
     if (pCard->y > kCardLowest) {
         pCard->x = rng().between(100, 800);
@@ -194,11 +185,9 @@ void catchfallingobjects::moveCard() {
 }
 
 void catchfallingobjects::takeCard() {
-    pCard->take(kCardId);
+    awardCard();
     playSound("gameok");
-    if (pGameFinished) return;
-    playSound("takecard");
-    pCard->reveal({.point = kRevealSpot, .scale = 1.5});
+    if (!pGameFinished) revealCard({.point = kRevealSpot, .scale = 1.5});
 }
 
 void catchfallingobjects::resetScore() {
@@ -236,7 +225,7 @@ void catchfallingobjects::updateTime() {
     pBallCreatorTimer.cancel();
     pAnimating = true;
     stopPlay();
-    after(kGameOverPause, [this] { showTimeUp(pScore.pTotalScore, kCardId); });
+    after(kGameOverPause, [this] { gameOver(pScore.pTotalScore, "Time's Up!"); });
 }
 
 }  // namespace frostfin::arcade

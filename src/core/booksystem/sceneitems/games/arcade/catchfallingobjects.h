@@ -18,9 +18,8 @@ public:
         Ref<progressbar> pProgressBar;
     };
 
-    catchfallingobjects() : catchgame("arcade.catchfallingobjects") {}
+    catchfallingobjects() : catchgame("arcade.catchfallingobjects", "alce") {}
     Ref<Group> build(const ItemSource& source) override;
-    void pause() override;
 
     Score pScore;
     bool pAnimating = true;  // between two levels: the basket, the points and the clock are frozen
@@ -33,7 +32,6 @@ private:
 
     void readGrid(const XmlNode& obstacles);
     void buildScore();
-    Ref<simpletext> newBanner(const std::string& tag);
 
     void customStartGame() override;
     void nextIteration() override {}
@@ -47,6 +45,7 @@ private:
     void onBallInBucket(const Ref<DisplayObject>& object) override;
     double tiltGain() const override { return pAnimating ? 0 : kTiltGain; }
     bool followsFinger() const override { return !pAnimating; }
+    void createCard();
     void moveCard();
     void takeCard();
 

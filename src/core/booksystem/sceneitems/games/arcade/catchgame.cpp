@@ -1,10 +1,10 @@
 #include "core/booksystem/sceneitems/games/arcade/catchgame.h"
 
-#include "core/booksystem/libs/localize.h"
 #include "core/booksystem/sceneitems/games/common/draws.h"
 #include "core/booksystem/sceneitems/games/common/effects.h"
 #include "core/libs/canvas.h"
-#include "engine/display/shapes.h"
+#include "core/booksystem/sceneitems/games/common/bodies.h"
+#include "core/booksystem/sceneitems/games/common/layout.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 
@@ -15,19 +15,14 @@ constexpr Rect kFloor{0, 980, 1333, 1000};
 constexpr double kBucketMargin = 20;  // above the visible bottom
 constexpr double kHintTravel = 200;   // a child who has moved the catcher this far needs no more hint
 constexpr int kTiltsPerSecond = 100;
-constexpr double kCardFaceScale = 0.35, kCardScale = 0.5;
 
 }  // namespace
-
-std::string timeToString(int seconds) {
-    return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
-}
 
 void catchgame::buildField(double width, const std::optional<XmlNode>& bucketFront) {
     physics().start();
     engine().platform().window.setAccelerometerRate(kTiltsPerSecond);
     pFalling = newGroup(pDisplayGroup);
-    newWall(kFloor)->onCollision([](const Collision& collision) { collision.other->removeSelf(); });
+    newWall(pDisplayGroup, kFloor)->onCollision([](const Collision& collision) { collision.other->removeSelf(); });
 
     if (bucketFront) pBucketPhysics.push_back({newPicture(*bucketFront, pDisplayGroup), {}});
     for (const XmlNode& box : requiredList("bucketphysics", "box")) buildBox(box);
@@ -39,15 +34,9 @@ void catchgame::buildField(double width, const std::optional<XmlNode>& bucketFro
     makeBucketDraggable();
 }
 
-Ref<Body> catchgame::newWall(const Rect& rect) {
-    return physics().addBody(newRect(pDisplayGroup, rect, kTransparent), {.type = BodyType::fixed});
-}
-
 void catchgame::buildBox(const XmlNode& element) {
-    const Size size{element.requiredNumber("width"), element.requiredNumber("height")};
-    const Ref<Shape> box = newRect(pDisplayGroup, Rect::around({}, size), kTransparent);
-    box->rotation = element.number("rotation").value_or(0);
-    pBucketPhysics.push_back({box, {element.requiredNumber("x"), element.requiredNumber("y")}});
+    const auto box = newUnseenBox(pDisplayGroup, element);
+    pBucketPhysics.push_back({box, pointOf(element)});
 
     const Ref<Body> body =
         physics().addBody(box, {.type = BodyType::fixed, .friction = 0, .bounce = 0, .isSleepingAllowed = false});
@@ -71,7 +60,6 @@ void catchgame::makeBucketDraggable() {
 void catchgame::startField() {
     discard(pCard);
     pGameFinished = false;
-    if (pInstructions) pInstructions->startAnimation();
     listen(input().tilts, [this](const Tilt& tilt) { steerTo(pBucket->x - tilt.yGravity * tiltGain()); });
     everyFrame([this] { clearFloor(); });
 }
@@ -101,17 +89,15 @@ Ref<catchgame::Ball> catchgame::newBall(int fromX, int toX) {
 
 Ref<Body> catchgame::dressBall(const Ref<Ball>& ball, const XmlNode& element, double density) {
     newPicture(element, ball);
-    BodyOptions body{.density = density,
-                     .friction = element.number("friction").value_or(1),
-                     .bounce = element.number("bounce").value_or(0.5)};
+    BodyOptions body = materialOf(element);
+    body.type = BodyType::dynamic;
+    body.density = density;
     if (const auto radius = element.number("radius")) body.shape = CircleShape{*radius};
     return physics().addBody(ball, body);
 }
 
 void catchgame::dropCard(const Ref<Group>& parent, double x) {
-    pCard = make<RewardCard>(parent, pGameRewardId.value_or(""), kCardFaceScale);
-    pCard->setScale(kCardScale);
-    pCard->setPosition({x, kDropHeight});
+    dealCard(parent, {.faceScale = 0.35, .scale = 0.5}, {x, kDropHeight});
 }
 
 bool catchgame::countDown() {
@@ -128,10 +114,6 @@ void catchgame::stopPlay() {
     pDrag->release();
     input().releaseAllFocus();
     playSound("gameover");
-}
-
-void catchgame::showTimeUp(int score, const std::string& animalId) {
-    showGameOver(score, animalId, _->t("Time's Up!"));
 }
 
 }  // namespace frostfin::arcade

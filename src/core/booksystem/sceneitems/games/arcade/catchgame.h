@@ -3,28 +3,23 @@
 #pragma once
 
 #include "core/booksystem/sceneitems/games/common/drag.h"
-#include "core/booksystem/sceneitems/games/common/rewardcard.h"
-#include "core/booksystem/sceneitems/games/gameabstract.h"
-#include "core/booksystem/sceneitems/simpletext.h"
+#include "core/booksystem/sceneitems/games/common/cardgame.h"
+#include "core/booksystem/sceneitems/games/common/scoreboard.h"
 #include "engine/physics/physics.h"
 
 namespace frostfin::arcade {
 
-/// 90 is "1:30".
-std::string timeToString(int seconds);
-
-class catchgame : public gameabstract {
+class catchgame : public cardgame {
 public:
     struct Ball : Group {
         int pPoints = 0;        // 0 for junk
         bool pTouched = false;  // it has met the catcher before
     };
 
-    using gameabstract::gameabstract;
+    using cardgame::cardgame;
 
     Ref<DisplayObject> pBucket;
     Ref<Group> pFalling;  // whatever in it reaches the floor is removed
-    Ref<RewardCard> pCard;
     Ref<simpletext> pTimeText;
     int pTime = 0;  // seconds left
 
@@ -38,10 +33,9 @@ protected:
     /// Whether a finger that holds the catcher can move it now.
     virtual bool followsFinger() const = 0;
 
-    /// Builds the floor, the catcher's boxes and the hint round pBucket, which starts in the middle of the field.
+    /// Builds the floor, and the boxes of pBucket, which starts in the middle of the field.
     void buildField(double width, const std::optional<XmlNode>& bucketFront = {});
-    Ref<Body> newWall(const Rect& rect);
-    /// Starts what runs through a whole play: the hint, the tilt and the clearing of the floor.
+    /// Starts what runs through a whole play: the tilt and the clearing of the floor.
     void startField();
 
     /// Above the screen, at a random x, and still without a body.
@@ -55,7 +49,6 @@ protected:
     bool countDown();
     /// Closes input; the caller opens the popup.
     void stopPlay();
-    void showTimeUp(int score, const std::string& animalId);
 
 private:
     /// Keeps its place relative to the catcher.

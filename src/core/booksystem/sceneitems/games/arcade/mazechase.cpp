@@ -16,11 +16,12 @@ using namespace chase;
 
 const ItemRegistration<mazechase> registration("arcade.pacman");
 
-const std::string kAnimal = "jaguar", kFont = "PressStart2P";
+const std::string kFont = "PressStart2P";
 
 constexpr Point kBoardCentre{485, 490}, kControlsCentre{1118, 683};
 constexpr Size kBoardSize{kCellSize * kColumns, kCellSize* kRows};
 constexpr Size kPlayerSize{57, 48};
+constexpr double kTreeScale = 1.5;  // so that a palm stands out from the hedges
 constexpr Cell kStartCell{4, 10};
 constexpr double kKnobReach = 70;
 constexpr int kLives = 4, kTargets = 10, kCoinsPerTree = 3, kHintSteps = 5, kBlinks = 10;
@@ -38,7 +39,7 @@ Ref<Group> mazechase::build(const ItemSource& source) {
     pBoardRepresentation->anchorChildren = true;
     pBoardRepresentation->pinnedBounds = Rect::at({-kCellSize / 2, -kCellSize / 2}, kBoardSize);
     pBoardRepresentation->setPosition(kBoardCentre);
-    pPlayer.image = newPiece(pBoardRepresentation, "player.png", kPlayerSize);
+    pPlayer.image = newPiece(pBoardRepresentation, "player.png", {kPlayerSize.width * kFigureScale, kPlayerSize.height * kFigureScale});
     resetPlayer();
 
     const Point sweep{100, 0};
@@ -88,7 +89,7 @@ void mazechase::buildControls() {
     newPiece(pControls, "controlsbg.png", {306, 310});
     pJoystick = newPiece(pControls, "joystick.png", {125, 125});
     pControls->onTouch([this](const Touch& touch) {
-        if (pPlayer.pActive) touchControls(touch);
+        if (pPlayer.pActive || touch.released()) touchControls(touch);
         return true;
     });
 }
@@ -133,11 +134,10 @@ void mazechase::plantTrees() {
     for (int id = 1; id <= kTargets; ++id) {
         Ref<DisplayObject> object;
         if (id == 1 && RewardCard::isDue()) {
-            object = pCard = make<RewardCard>(pBoardRepresentation, pItemXML.requiredAttribute("rewardid"), 0.5);
-            pCard->rotation = 10;
-            pCard->setScale(0.2);
+            object = dealCard(pBoardRepresentation, {.faceScale = 0.5, .scale = 0.2, .rotation = 10});
         } else {
             object = newPiece(pBoardRepresentation, "palmera.png", {27, 43});
+            object->setScale(kTreeScale);
         }
         object->setPosition(cells[id - 1].place());
         pTrees.push_back({id, cells[id - 1], object});
@@ -162,7 +162,7 @@ void mazechase::restartLevel() {
 
 void mazechase::endGame() {
     input().releaseAllFocus();
-    showBanner("GAME OVER", 130, [this] { showGameOver(pSavedTrees.count, kAnimal); });
+    showBanner("GAME OVER", 130, [this] { gameOver(pSavedTrees.count); });
 }
 
 void mazechase::killEnemies() {
@@ -170,10 +170,9 @@ void mazechase::killEnemies() {
 }
 
 void mazechase::pause() {
-    discard(pCard);
     killEnemies();
     cancelAllTweens();
-    gameabstract::pause();
+    cardgame::pause();
 }
 
 void mazechase::showBanner(const std::string& text, double fontSize, Callback then) {
@@ -201,7 +200,7 @@ void mazechase::blink(const Ref<DisplayObject>& object, Callback then) {
 void mazechase::touchControls(const Touch& touch) {
     if (touch.released())
         releaseControls();
-    else if (!pFinger || pFinger->id != touch.id)
+    else if (touch.began() || !pFinger || pFinger->id != touch.id)
         pressControls(touch);
     else
         moveControls(touch.position);
@@ -272,22 +271,20 @@ void mazechase::catchTree(const Target& target, Mover mover) {
     if (target.object == pCard) return mover == Mover::player ? takeCard() : discard(pCard);
 
     if (mover == Mover::player) {
-        pSavedTrees.set(pSavedTrees.count + 1);
+        pSavedTrees.addOne();
         gWallet->addCoins(kCoinsPerTree, target.object->localToContent({}),
                           {.oneIconPerCoin = true, .scale = 0.5, .mute = true});
         playSound("taketree");
     } else {
-        pNotSavedTrees.set(pNotSavedTrees.count + 1);
+        pNotSavedTrees.addOne();
         playSound("losetree");
     }
     target.object->removeSelf();
 }
 
 void mazechase::takeCard() {
-    pCard->take(kAnimal);
-    playSound("takecard");
-    pCard->toFront();
-    pCard->reveal({.point = {kBoardSize.width / 2, kBoardSize.height / 2}, .golden = true, .burst = false});
+    awardCard();
+    revealCard({.point = {kBoardSize.width / 2, kBoardSize.height / 2}, .golden = true, .burst = false});
 }
 
 void mazechase::playerCollision() {

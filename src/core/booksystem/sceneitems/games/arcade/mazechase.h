@@ -3,13 +3,12 @@
 #pragma once
 
 #include "core/booksystem/sceneitems/games/arcade/mazechaseenemy.h"
-#include "core/booksystem/sceneitems/games/common/rewardcard.h"
-#include "core/booksystem/sceneitems/games/gameabstract.h"
-#include "engine/display/text.h"
+#include "core/booksystem/sceneitems/games/common/cardgame.h"
+#include "core/booksystem/sceneitems/games/common/scoreboard.h"
 
 namespace frostfin::arcade {
 
-class mazechase : public gameabstract {
+class mazechase : public cardgame {
 public:
     enum class Mover { player, excavator };
     /// A tree, or the card.
@@ -25,14 +24,8 @@ public:
         chase::Way pLastIntention = chase::Way::stopped;
         bool pActive = false, pInmortal = false;
     };
-    struct Counter {
-        Ref<Text> label;
-        int count = 0;
 
-        void set(int value) { label->setText(count = value); }
-    };
-
-    mazechase() : gameabstract("arcade.pacman") {}
+    mazechase() : cardgame("arcade.pacman", "jaguar") {}
     Ref<Group> build(const ItemSource& source) override;
     void pause() override;
 
@@ -47,7 +40,6 @@ public:
     Player pPlayer;
     std::vector<Target> pTrees;
     std::vector<Ref<chase::enemy>> pEnemies;
-    Ref<RewardCard> pCard;
     Counter pSavedTrees, pNotSavedTrees;
     int pLivesLeft = 0;
 

@@ -16,7 +16,9 @@ enemy::enemy(mazechase& game, const Berth& home, Kind kind, Millis timePerCell)
       pExitHomeRoute(home.exitRoute.begin(), home.exitRoute.end()) {}
 
 void enemy::init() {
-    pGame.newPiece(self<Group>(), "excavator.png", {48, 42});
+    constexpr Size kBody{48, 42};
+    pGame.newPiece(self<Group>(), "excavator.png", kBody)->setScale(kFigureScale);
+    pinnedBounds = Rect::around({}, kBody);
     setPosition(pPosition.place());
     onRemove([this] { pDriving.endLifetime(); });
 }

@@ -11,6 +11,9 @@ class mazechase;
 
 namespace chase {
 
+/// The figures are drawn larger than the room that they take up, so that a small child can make them out.
+inline constexpr double kFigureScale = 1.25;
+
 /// Turns a figure that is drawn facing left to the side that it goes to.
 void face(DisplayObject& figure, Way way);
 

@@ -4,6 +4,7 @@
 #include "core/booksystem/sceneitems/games/common/draws.h"
 #include "core/booksystem/sceneitems/games/common/effects.h"
 #include "core/booksystem/soundmanager.h"
+#include "core/booksystem/sceneitems/games/common/scoreboard.h"
 
 namespace frostfin::arcade {
 namespace {
@@ -26,8 +27,8 @@ Ref<Group> moles::build(const ItemSource& source) {
     readLevels();
     pScoreLayer.buildNested(pItemXML.required("score"), pGameGroup, pResourcePath, pBasePath);
     pScore = pScoreLayer.item<simpletext>("score");
-    pMessage = newPlacedItem<simpletext>(pGameGroup, pItemXML.required("message"));
-    pMessage->pDisplayGroup->isVisible = false;
+    const XmlNode message = pItemXML.required("message");
+    pMessage = newBanner(pGameGroup, message, message.position());
     return pDisplayGroup;
 }
 
@@ -180,18 +181,9 @@ void moles::endGame() {
 }
 
 void moles::showMessage(const std::string& text, Millis duration, Millis delay) {
-    pMessage->changeText(text);
-    const Ref<Group> message = pMessage->pDisplayGroup;
-    cancelTweens(message);
-    message->setScale(kTinyScale);
-    message->alpha = 0;
-    message->isVisible = true;
-    message->toFront();
+    const Ref<Group> message = announce(pMessage, text, kTinyScale, 0);
     tween(message, {.scale = 1, .alpha = 1, .delay = delay, .easing = easing::outQuad});
-    tween(message,
-          {.alpha = 0, .time = 200ms, .delay = delay + duration, .easing = easing::outQuad, .onComplete = [message] {
-               message->isVisible = false;
-           }});
+    tween(message, {.alpha = 0, .time = 200ms, .delay = delay + duration, .easing = easing::outQuad});
 }
 
 }  // namespace frostfin::arcade

@@ -7,6 +7,7 @@
 #include "core/libs/spineobject.h"
 #include "core/libs/tablehelper.h"
 #include "core/libs/wallet/wallet.h"
+#include "core/booksystem/sceneitems/games/common/layout.h"
 #include "engine/display/shapes.h"
 #include "engine/particles/emitter.h"
 
@@ -14,8 +15,6 @@ namespace frostfin::arcade {
 namespace {
 
 const ItemRegistration<pickupbottles> registration("arcade.pickupbottles");
-
-const std::string kAnimal = "arana";
 
 struct Level {
     int mostLying;
@@ -55,8 +54,7 @@ void pickupbottles::Spider::stopClimbing() {
 
 Ref<Group> pickupbottles::build(const ItemSource& source) {
     beforeBuild(source);
-    for (const XmlNode& spot : pItemXML.required("positions").children("pos"))
-        pPositions.push_back({{spot.requiredNumber("x"), spot.requiredNumber("y")}});
+    for (const XmlNode& spot : requiredList("positions", "pos")) pPositions.push_back({pointOf(spot)});
     pFrontLayer =
         newAutoSizedImage(pGameGroup, folder() + "frontlayer.png", Size{1339, 330}, {kCanvasCentre.x, kCanvas.height});
     pFrontLayer->anchorY = 1;
@@ -182,10 +180,8 @@ void pickupbottles::grabBottle(Spider& spider, const Ref<bottle>& prize) {
 
 void pickupbottles::takeCard() {
     cancelTweens(pCard);  // it may still be bouncing
-    pCard->take(kAnimal);
-    playSound("takecard");
-    pCard->toFront();
-    pCard->reveal({.point = kCanvasCentre, .scale = 1.5, .golden = true});
+    awardCard();
+    revealCard({.point = kCanvasCentre, .scale = 1.5, .golden = true});
 }
 
 void pickupbottles::scorch(Spider& spider) {
@@ -221,8 +217,7 @@ void pickupbottles::createBottle() {
 
 void pickupbottles::dropOn(Spot& spot) {
     if (*pLevel >= kCardLevel && !isInPlay(pCard) && RewardCard::isDue()) {
-        spot.pBottle = pCard = make<RewardCard>(pGameGroup, pItemXML.requiredAttribute("rewardid"), 0.5);
-        pCard->setScale(0.5);
+        spot.pBottle = dealCard(pGameGroup, {.faceScale = 0.5, .scale = 0.5});
         dropOnto(pCard, spot.place);
     } else {
         spot.pBottle = make<bottle>(pGameGroup, folder(), spot.place, *pLevel, [this] { checkEndGameByFire(); });
@@ -245,7 +240,7 @@ void pickupbottles::endGame(Millis delay) {
     pGameFinished = true;
     after(delay, [this] {
         destroyBottles();
-        showGameOver(pScore, kAnimal);
+        gameOver(pScore);
     });
 }
 

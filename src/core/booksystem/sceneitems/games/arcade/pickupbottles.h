@@ -5,12 +5,11 @@
 #include <array>
 
 #include "core/booksystem/sceneitems/games/arcade/bottle.h"
-#include "core/booksystem/sceneitems/games/common/rewardcard.h"
-#include "core/booksystem/sceneitems/games/gameabstract.h"
+#include "core/booksystem/sceneitems/games/common/cardgame.h"
 
 namespace frostfin::arcade {
 
-class pickupbottles : public gameabstract {
+class pickupbottles : public cardgame {
 public:
     struct Spot {
         Point place;
@@ -30,12 +29,11 @@ public:
         void stopClimbing();
     };
 
-    pickupbottles() : gameabstract("arcade.simplecatchfallingobjects") {}
+    pickupbottles() : cardgame("arcade.simplecatchfallingobjects", "arana") {}
     Ref<Group> build(const ItemSource& source) override;
 
     std::vector<Spot> pPositions;
     std::array<Spider, 3> pSpiders;
-    Ref<RewardCard> pCard;
     int pScore = 0;
 
 private:

@@ -4,12 +4,12 @@
 #include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/sceneitems/games/common/draws.h"
 #include "core/booksystem/sceneitems/games/common/effects.h"
-#include "core/booksystem/sceneitems/simpletext.h"
-#include "core/libs/autosizedimage.h"
 #include "core/libs/canvas.h"
 #include "core/libs/instructions/tap.h"
 #include "core/libs/spineobject.h"
 #include "core/libs/wallet/wallet.h"
+#include "core/booksystem/sceneitems/games/common/scoreboard.h"
+#include "engine/input/input.h"
 #include "engine/particles/emitter.h"
 
 namespace frostfin::arcade {
@@ -17,7 +17,7 @@ namespace {
 
 const ItemRegistration<savethesloth> registration("arcade.savethesloth");
 
-const std::string kAnimal = "perezoso", kFolder = "savethesloth/";
+const std::string kFolder = "savethesloth/";
 
 struct Level {
     int minCreationTime, maxCreationTime;    // between two batches
@@ -60,9 +60,7 @@ Ref<Group> savethesloth::build(const ItemSource& source) {
     pSloth.pFront = newFigure("slothfront", kSlothScale);
     for (const auto& part : pSloth.parts()) part->setPosition(slothPlace(1));
 
-    pText = newItem<simpletext>(pGameGroup, pItemXML.required("leveltext"));
-    pText->pDisplayGroup->setPosition(kCanvasCentre);
-    pText->pDisplayGroup->alpha = 0;
+    pText = newBanner(pGameGroup, pItemXML.required("leveltext"), kCanvasCentre);
     buildLives();
     pInstructions = make<instructions::tap>(pGameGroup, Point{100, 100});
     return pDisplayGroup;
@@ -75,7 +73,7 @@ Ref<Skeleton> savethesloth::newFigure(const std::string& name, double scale) {
 }
 
 void savethesloth::buildBranches() {
-    const std::vector<XmlNode> elements = pItemXML.required("branches").children("item");
+    const std::vector<XmlNode> elements = requiredList("branches", "item");
     for (std::size_t i = 0; i < elements.size(); ++i) {
         const Ref<Group> piece = newObjectFromXML(elements[i], pResourcePath, pGameGroup).object;
         if (!piece) throw XmlError("a piece of the branch shows nothing");
@@ -86,18 +84,17 @@ void savethesloth::buildBranches() {
 }
 
 void savethesloth::buildLives() {
-    const std::string folder = pResourcePath + kFolder;
     const Ref<Group> lives = newGroup(pGameGroup);
     lives->x = kCanvasCentre.x;
     fromDeviceTop(lives, 70);
-    newAutoSizedImage(lives, folder + "livesbg.png", Size{281, 112});
+    newPicture(kFolder + "livesbg.png", {281, 112}, lives);
     for (const double x : {-70, 0, 70})
-        pLivesRepresentation.push_back(newAutoSizedImage(lives, folder + "life.png", Size{61, 55}, {x, -3}));
+        pLivesRepresentation.emplace_back(newPicture(kFolder + "life.png", {61, 55}, lives))->setPosition({x, -3});
 }
 
 void savethesloth::pause() {
     for (const auto& saw : pChainSaws) saw->halt();
-    gameabstract::pause();
+    cardgame::pause();
 }
 
 void savethesloth::nextIteration() {
@@ -134,19 +131,11 @@ void savethesloth::setOff(Point from) {
 void savethesloth::startLevel() {
     pGameFinished = false;
     scheduleBatch(kFirstBatch);
-    if (!RewardCard::isDue()) return;
-    discard(pCard);
-    pCard = make<RewardCard>(pGameGroup, pItemXML.requiredAttribute("rewardid"), 0.5);
-    pCard->setPosition(kCardPlace);
-    pCard->setScale(0.5);
-    pCard->rotation = 10;
+    if (RewardCard::isDue()) dealCard(pGameGroup, {.faceScale = 0.5, .scale = 0.5, .rotation = 10}, kCardPlace);
 }
 
 void savethesloth::showText(const std::string& text) {
-    const Ref<Group> message = pText->pDisplayGroup;
-    cancelTweens(message);
-    message->alpha = 0;
-    pText->changeText(text);
+    const Ref<Group> message = announce(pText, text, 1, 0);
     const auto fadeOut = [this, message] { tween(message, {.alpha = 0, .time = 300ms}); };
     tween(message, {.alpha = 1, .time = 2000ms, .easing = easing::outQuad, .onComplete = fadeOut});
 }
@@ -176,16 +165,21 @@ void savethesloth::moveSloth() {
     tween(pSloth.pFront, crawl);
 }
 
+bool savethesloth::onMovePathPoint(const Touch& touch) {
+    if (touch.began()) input().setFocus(touch.target, touch);
+    if (touch.moved() && touch.focused) touch.target->y = touch.target->parent()->contentToLocal(touch.position).y;
+    return true;
+}
+
 bool savethesloth::hasCrossed() const {
     return pIndex > getLength(kPath);
 }
 
 void savethesloth::takeCardIfReached() {
-    if (!isInPlay(pCard) || pCard->pFound || !objectsOverlap(pCard, pSloth.pBack)) return;
-    pCard->take(kAnimal);
-    playSound("takecard");
+    if (!isCardUpForGrabs() || !objectsOverlap(pCard, pSloth.pBack)) return;
+    awardCard();
     playSound("levelup");
-    pCard->reveal({.point = kCanvasCentre});
+    revealCard({.point = kCanvasCentre});
 }
 
 void savethesloth::scheduleBatch(Millis delay) {
@@ -311,7 +305,7 @@ void savethesloth::fall(const Ref<DisplayObject>& object) {
 void savethesloth::loseLife() {
     tween(pLivesRepresentation.at(--pLives), {.scale = kTinyScale, .easing = easing::inBack});
     if (pLives == 0) showText("Game Over");
-    after(kFallPause, [this] { pLives > 0 ? restartLevel() : showGameOver(pScore, kAnimal); });
+    after(kFallPause, [this] { pLives > 0 ? restartLevel() : gameOver(pScore); });
 }
 
 }  // namespace frostfin::arcade

@@ -4,8 +4,7 @@
 
 #include <array>
 
-#include "core/booksystem/sceneitems/games/common/rewardcard.h"
-#include "core/booksystem/sceneitems/games/gameabstract.h"
+#include "core/booksystem/sceneitems/games/common/cardgame.h"
 
 namespace frostfin {
 class Emitter;
@@ -14,7 +13,7 @@ class simpletext;
 
 namespace frostfin::arcade {
 
-class savethesloth : public gameabstract {
+class savethesloth : public cardgame {
 public:
     struct Sloth {
         Ref<Skeleton> pBack, pFront;  // behind the branch and before it
@@ -36,13 +35,14 @@ public:
         void halt();
     };
 
-    savethesloth() : gameabstract("arcade.savethesloth") {}
+    savethesloth() : cardgame("arcade.savethesloth", "perezoso") {}
     Ref<Group> build(const ItemSource& source) override;
     void pause() override;
+    /// A touch listener for laying out the path by hand: the object touched follows the finger up and down.
+    static bool onMovePathPoint(const Touch& touch);
 
     Sloth pSloth;
     std::vector<Ref<ChainSaw>> pChainSaws;
-    Ref<RewardCard> pCard;
     int pIndex = 1;  // of the path's point that the sloth is heading for, from 1
     int pLives = 0, pScore = 0;
 

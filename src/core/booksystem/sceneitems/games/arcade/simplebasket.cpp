@@ -3,8 +3,8 @@
 #include "core/booksystem/libs/globalfunctions.h"
 #include "core/libs/canvas.h"
 #include "core/libs/instructions/drag.h"
+#include "core/booksystem/sceneitems/games/common/bodies.h"
 #include "engine/base/random.h"
-#include "engine/display/shapes.h"
 #include "engine/input/input.h"
 
 namespace frostfin::arcade {
@@ -36,8 +36,7 @@ Ref<Group> simplebasket::build(const ItemSource& source) {
 }
 
 void simplebasket::buildFloor() {
-    const auto floor = newRect(pGameGroup, Rect::at({-100, visibleCanvas().bottom}, {1433, 20}), kTransparent);
-    physics().addBody(floor, {.type = BodyType::fixed})->onImpact([this](const Impact& impact) {
+    newWall(pGameGroup, Rect::at({-100, visibleCanvas().bottom}, {1433, 20}))->onImpact([this](const Impact& impact) {
         if (!pGameFinished && impact.force > kAudibleBounce) playSound("basketbounce");
     });
 }
@@ -60,16 +59,15 @@ void simplebasket::buildBasket(const XmlNode& element) {
     pDownPosition = element.requiredInteger("downposition");
     pBasket = newGroup(pGameGroup);
     pBasket->setPosition(element.position());
-    pBasket->insert(newPicture(element.required("back")));
+    newPicture(element.required("back"), pBasket);
+    element.required("physics").required("item");
     for (const XmlNode& piece : element.children("physics", "item")) buildBasketPiece(piece);
     pBall->toFront();
     if (const auto front = element.child("front")) attachToBasket(newPicture(*front), *front);
 }
 
 void simplebasket::buildBasketPiece(const XmlNode& element) {
-    const Size size{element.requiredNumber("width"), element.requiredNumber("height")};
-    const auto piece = newRect(pGameGroup, Rect::around({}, size), kTransparent);
-    piece->rotation = element.number("rotation").value_or(0);
+    const auto piece = newUnseenBox(pGameGroup, element);
     attachToBasket(piece, element);
     physics()
         .addBody(piece, {.type = BodyType::fixed, .isSensor = element.flag("issensor")})

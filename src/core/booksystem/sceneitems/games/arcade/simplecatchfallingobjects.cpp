@@ -21,7 +21,6 @@ constexpr Size kFish{98, 94};
 constexpr int kPointsPerFish = 5, kCoinsPerFish = 15;
 constexpr double kRejection = 5000;  // the impulse, sideways and down, on what the cat does not eat
 
-constexpr char kCardId[] = "gato";
 constexpr int kCardTime = 70;  // it falls once fewer seconds are left
 constexpr Point kRevealSpot{666, 420};
 
@@ -50,6 +49,7 @@ void simplecatchfallingobjects::buildClock(const XmlNode& element) {
 
 void simplecatchfallingobjects::customStartGame() {
     startField();
+    if (pInstructions) pInstructions->startAnimation();
     pTime = kSeconds;
     pTimeText->changeText(timeToString(pTime));
     pScore = 0;
@@ -67,7 +67,7 @@ void simplecatchfallingobjects::updateTime() {
     pBallCreatorTimer.cancel();
     gSoundManager->stopMusic();
     stopPlay();
-    showTimeUp(pScore, kCardId);
+    gameOver(pScore, "Time's Up!");
 }
 
 void simplecatchfallingobjects::createBall() {
@@ -121,7 +121,7 @@ void simplecatchfallingobjects::suffer() {
 }
 
 void simplecatchfallingobjects::takeCard() {
-    pCard->take(kCardId);
+    awardCard();
     playSound("gamecompleted");
     after(10ms, [this] { animateCard(); });
 }
@@ -130,10 +130,9 @@ void simplecatchfallingobjects::animateCard() {
     if (!isInPlay(pCard)) return;
     physics().bodyOf(pCard)->setActive(false);
     if (pGameFinished) return;
-    playSound("takecard");
     pDisplayGroup->insert(pCard);
     tween(pCard, {.rotation = 0});  // junk may have set it tumbling
-    pCard->reveal({.point = kRevealSpot, .scale = 1.5});
+    revealCard({.point = kRevealSpot, .scale = 1.5});
 }
 
 }  // namespace frostfin::arcade

@@ -8,7 +8,7 @@ namespace frostfin::arcade {
 
 class simplecatchfallingobjects : public catchgame {
 public:
-    simplecatchfallingobjects() : catchgame("arcade.simplecatchfallingobjects") {}
+    simplecatchfallingobjects() : catchgame("arcade.simplecatchfallingobjects", "gato") {}
     Ref<Group> build(const ItemSource& source) override;
 
     int pScore = 0;

@@ -1,6 +1,7 @@
 #include "core/booksystem/sceneitems/games/arcade/slingshotscenery.h"
 
 #include "core/booksystem/libs/globalfunctions.h"
+#include "core/booksystem/sceneitems/games/common/bodies.h"
 #include "engine/input/input.h"
 
 namespace frostfin::arcade {
@@ -9,21 +10,10 @@ namespace {
 constexpr double kReturnSpeed = 100, kGlideBraking = 1;  // units a frame
 constexpr Millis kLookTime = 1000ms;
 
-BodyType bodyTypeOf(const XmlNode& element) {
-    const auto name = element.attribute("bodytype");
-    return name == "dynamic" ? BodyType::dynamic : name == "kinematic" ? BodyType::kinematic : BodyType::fixed;
-}
-
 }  // namespace
 
-BodyOptions materialOf(const XmlNode& element) {
-    return {.type = bodyTypeOf(element),
-            .density = element.number("density").value_or(1),
-            .friction = element.number("friction").value_or(1),
-            .bounce = element.number("bounce").value_or(0.5)};
-}
-
 void SlingshotScenery::init() {
+    pScenario.required("item");
     for (const XmlNode& element : pScenario.children("item"))
         if (!element.flag("frontgroup")) addItem(element);
     pBulletGroup = newGroup(self<Group>());

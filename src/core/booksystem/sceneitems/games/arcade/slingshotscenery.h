@@ -3,12 +3,9 @@
 #pragma once
 
 #include "core/libs/canvas.h"
-#include "engine/physics/physics.h"
+#include "core/libs/xmlparser.h"
 
 namespace frostfin::arcade {
-
-/// The @bodytype, @density, @friction and @bounce of a picture, a block or the snowball.
-BodyOptions materialOf(const XmlNode& element);
 
 class SlingshotScenery : public Group {
 public:

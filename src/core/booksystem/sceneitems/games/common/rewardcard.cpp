@@ -28,13 +28,6 @@ void RewardCard::init() {
     pFront->isVisible = false;
 }
 
-void RewardCard::take(const std::string& cardId, int level) {
-    pFound = true;
-    gProgressManager->completeGame(gUsersManager->getCurrentUserId(), gBookManager->pId,
-                                   gBookManager->getCurrentSceneName(), level);
-    gUsersManager->addCardToCurrentUser(cardId);
-}
-
 void RewardCard::reveal(const Reveal& how) {
     if (isRemoved()) return;
     if (how.burst) burst(parent(), position(), "lockexplosion");

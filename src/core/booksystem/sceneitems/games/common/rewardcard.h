@@ -1,5 +1,5 @@
 // The card that an arcade game puts face down into play until the child has won it.
-// Taking it completes the game and gives the card; play goes on while it flies up and turns over.
+// Once taken, it flies up and turns over while play goes on.
 #pragma once
 
 #include "engine/display/displayobject.h"
@@ -24,9 +24,7 @@ public:
     RewardCard(std::string cardId, double faceScale) : pCardId(std::move(cardId)), pFaceScale(faceScale) {}
     void init();
 
-    /// Records the game as completed and gives the player the card that the game fixes.
-    void take(const std::string& cardId, int level = 1);
-    /// Ends with the card removing itself. The game plays its own "takecard" sound.
+    /// Ends with the card removing itself.
     void reveal(const Reveal& how);
 
     bool pFound = false;

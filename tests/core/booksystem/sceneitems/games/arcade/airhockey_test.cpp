@@ -25,7 +25,7 @@ TEST_F(AirHockey, AGoalCountsJustAfterAHit) {
     awaitWhistle();
     game.pUserPusher.pPaused = true;
     concede();
-    EXPECT_EQ(game.pComputerScore.text->text(), "1");
+    EXPECT_EQ(game.pComputerScore.label->text(), "1");
 }
 
 TEST_F(AirHockey, ALostMatchShowsTheDefeatAndStartsAgain) {
@@ -34,7 +34,7 @@ TEST_F(AirHockey, ALostMatchShowsTheDefeatAndStartsAgain) {
     EXPECT_TRUE(game.pDefeatScreen->isVisible);
     child.run(3000ms);
     EXPECT_FALSE(game.pDefeatScreen->isVisible);
-    EXPECT_EQ(game.pComputerScore.text->text(), "0");
+    EXPECT_EQ(game.pComputerScore.label->text(), "0");
     EXPECT_FALSE(child.isGameOver());
 }
 

@@ -103,6 +103,14 @@ TEST_F(Slingshot, ATargetIsPushedOutOnlyBeyondTheCamerasReach) {
     EXPECT_EQ(game().pEnemiesItems.size(), targets.size() - 1);
 }
 
+TEST_F(Slingshot, AChestThatIsShovedAlongStaysWithinReach) {
+    ready(1);
+    const auto chest = game().pEnemiesItems.front();
+    chest->setPosition({game().pTargetPosition + 560, 780});
+    for (int frame = 0; frame < 150; ++frame, child.step()) physics().bodyOf(chest)->setVelocity({100, 0});
+    EXPECT_LT(chest->x, game().pTargetPosition + 666);
+}
+
 TEST_F(Slingshot, AFingerPutDownTooEarlyMovesNeitherCameraNorSnowball) {
     openAfter(14);
     choose(15);
