@@ -1,7 +1,6 @@
 // What every shipped game owes the app: it reports bad content, and it can be left at any moment.
 #include "core/booksystem/bookmanager.h"
 #include "core/gametest.h"
-#include "core/libs/backbutton.h"
 #include "core/libs/scenechange.h"
 #include "core/libs/tablehelper.h"
 #include "core/usersmanagement/usersmanager.h"
@@ -27,6 +26,9 @@ void playUntil(Child& child, const std::function<bool()>& isEnough, const std::f
 
 class EveryGame : public testing::TestWithParam<std::string> {
 protected:
+    ~EveryGame() override { setLogSink(formerSink); }
+
+    const LogSink formerSink = setLogSink({});
     const Place game = choose(listGames(BUILT_RESOURCES), {GetParam()}).front();
 };
 
@@ -110,7 +112,6 @@ std::vector<Millis> momentsToLeave(const Place& game) {
     Child child(kOptions);
     std::vector<Millis> moments;
     open(child, game);
-    child.onMidPlay = [&] { moments.push_back(now()); };
     Owner watcher;
     const auto noteFirst = [&](std::function<bool()> happened, std::vector<Millis> offsets) {
         watcher.everyFrame([&moments, happened, offsets]() mutable {
@@ -118,10 +119,14 @@ std::vector<Millis> momentsToLeave(const Place& game) {
             for (const Millis offset : std::exchange(offsets, {})) moments.push_back(now() + offset);
         });
     };
-    const auto card = child.game<GameItem>().pGameRewardId;
+    std::optional<std::string> card;
+    child.onMidPlay = [&] {
+        moments.push_back(now());
+        card = child.game<GameItem>().pGameRewardId;
+    };
     noteFirst([coins = gUsersManager->getCurrentUserCoins()] { return gUsersManager->getCurrentUserCoins() > coins; },
               {100ms});
-    noteFirst([card] { return card && gUsersManager->userHasCard(*card); }, {100ms});
+    noteFirst([&] { return card && gUsersManager->userHasCard(*card); }, {100ms});
     noteFirst([&] { return child.isGameOver(); }, {-200ms, 500ms});
     playToEnding(child, game);
     return moments;
@@ -139,8 +144,8 @@ TEST_P(EveryGame, LeavesNothingBehindInMidPlayOrMidReward) {
         SCOPED_TRACE(fmt::format("left after {:.0f} ms", moment.count()));
         Child child(kOptions);
         open(child, game);
-        const GameLink link(child.game<GameItem>());
         playUntil(child, [&] { return now() >= moment; }, [&] { playToEnding(child, game); });
+        const GameLink link(child.game<GameItem>());
         gotoSceneWithHistory(kMap, withFade());
         child.waitForScene(kMap);
 

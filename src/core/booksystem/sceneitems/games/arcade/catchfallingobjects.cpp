@@ -117,7 +117,7 @@ void catchfallingobjects::showTimeBonus() {
 
 void catchfallingobjects::nextIteration_good() {
     const int level = ++*pLevel;
-    if (level == kCardLevel && RewardCard::isDue()) createCard();
+    if (level == kCardLevel && RewardCard::isDue()) dropCard(pDisplayGroup, rng().between(200, 800));
     buildPegs();
     physics().setGravity({0, 1.0 + 2 * level});
     resetScore();
@@ -166,12 +166,6 @@ void catchfallingobjects::onBallInBucket(const Ref<DisplayObject>& object) {
     addPoints(points);
     gWallet->addCoins(points, pBucket->localToContent({}),
                       {.oneIconPerCoin = true, .showText = false, .scale = 0.5, .mute = true});
-}
-
-// The card is caught when it covers the middle of the basket. Its glow makes it as wide as the basket's mouth.
-void catchfallingobjects::createCard() {
-    dropCard(pDisplayGroup, rng().between(200, 800));
-    if (const auto glow = pItemXML.child("cardglow")) newPicture(*glow, pCard)->toBack();
 }
 
 void catchfallingobjects::moveCard() {

@@ -45,7 +45,6 @@ private:
     void onBallInBucket(const Ref<DisplayObject>& object) override;
     double tiltGain() const override { return pAnimating ? 0 : kTiltGain; }
     bool followsFinger() const override { return !pAnimating; }
-    void createCard();
     void moveCard();
     void takeCard();
 

@@ -16,6 +16,7 @@ void cardgame::pause() {
 Ref<RewardCard> cardgame::dealCard(const Ref<Group>& parent, CardLook look, Point place) {
     discard(pCard);
     pCard = make<RewardCard>(parent, pItemXML.requiredAttribute("rewardid"), look.faceScale);
+    if (const auto glow = pItemXML.child("cardglow")) newPicture(*glow, pCard)->toBack();
     pCard->setScale(look.scale);
     pCard->rotation = look.rotation;
     pCard->setPosition(place);

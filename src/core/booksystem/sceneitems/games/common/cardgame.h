@@ -23,6 +23,7 @@ protected:
     };
 
     /// Puts the card of @rewardid face down into play, in place of one that is still there.
+    /// The picture of a `cardglow` element lies behind it and counts as part of it.
     Ref<RewardCard> dealCard(const Ref<Group>& parent, CardLook look, Point place = {});
     /// Whether the card is in play and has not been taken yet.
     bool isCardUpForGrabs() const { return isInPlay(pCard) && !pCard->pFound; }
