@@ -23,8 +23,9 @@ Tablet::Tablet(const DriveOptions& options) : headless(options.size, rootsFor(op
 
 Child::Child(const DriveOptions& options)
     : Tablet(options), Hand(headless, [this] { nextFrame(); }), whim(~options.seed), frame([] { engine().step(); }) {
-    App::Settings settings{.seed = options.seed,
-                           .onFault = [this](const Fault& fault) { onFault ? onFault(fault) : pFaults.push_back(fault.message); }};
+    App::Settings settings{.seed = options.seed, .onFault = [this](const Fault& fault) {
+                               onFault ? onFault(fault) : pFaults.push_back(fault.message);
+                           }};
     pApp = std::make_unique<App>(headless.platform(), std::move(settings));
 }
 

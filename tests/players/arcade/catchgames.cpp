@@ -54,7 +54,8 @@ void feedCat(Child& child, arcade::simplecatchfallingobjects& game) {
     child.press(finger);
     double x = game.pBucket->x;
     for (bool hasLearnt = false; !game.pGameFinished; hasLearnt |= game.pSuffering) {
-        if (looksAgain(child)) x = aim(game, [&](const catchgame::Ball& ball) { return (ball.pPoints > 0) == hasLearnt; });
+        if (looksAgain(child))
+            x = aim(game, [&](const catchgame::Ball& ball) { return (ball.pPoints > 0) == hasLearnt; });
         finger.x += std::clamp(x + grip - finger.x, -kFingerSpeed, kFingerSpeed);
         child.moveTo(finger);
         if (game.pScore > 5 && isFalling(game) && !game.pSuffering) child.midPlay();

@@ -8,7 +8,8 @@ namespace {
 
 using arcade::pickupbottles;
 
-/// Waits for a spider to come over a bottle of the wanted kind, and taps it, sooner or later. False when the game ended first.
+/// Waits for a spider to come over a bottle of the wanted kind, and taps it, sooner or later. False when the game ended
+/// first.
 bool diveFor(Child& child, pickupbottles& game, bool burning) {
     for (; !game.pGameFinished; child.step())
         for (const auto& spider : game.pSpiders)

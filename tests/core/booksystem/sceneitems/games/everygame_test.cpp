@@ -84,7 +84,8 @@ TEST_P(EveryGame, ReportsAMissingElementOrABadNumberOrDoesWithout) {
         child.onMidPlay = [] { throw Enough(); };
         try {
             if (!isReported)
-                playUntil(child, [&] { return isReported || now() > limit; }, [&] { autoplay(child, game); });
+                playUntil(
+                    child, [&] { return isReported || now() > limit; }, [&] { autoplay(child, game); });
             EXPECT_LE(now(), limit) << "the game is stuck, and nothing was reported";
         } catch (const std::exception& error) {
             ADD_FAILURE() << "nothing was reported, but " << error.what();
@@ -144,7 +145,8 @@ TEST_P(EveryGame, LeavesNothingBehindInMidPlayOrMidReward) {
         SCOPED_TRACE(fmt::format("left after {:.0f} ms", moment.count()));
         Child child(kOptions);
         open(child, game);
-        playUntil(child, [&] { return now() >= moment; }, [&] { playToEnding(child, game); });
+        playUntil(
+            child, [&] { return now() >= moment; }, [&] { playToEnding(child, game); });
         const GameLink link(child.game<GameItem>());
         gotoSceneWithHistory(kMap, withFade());
         child.waitForScene(kMap);

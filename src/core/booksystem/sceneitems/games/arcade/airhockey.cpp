@@ -2,12 +2,12 @@
 
 #include "core/booksystem/itembuilder.h"
 #include "core/booksystem/libs/globalfunctions.h"
+#include "core/booksystem/sceneitems/games/common/bodies.h"
 #include "core/booksystem/sceneitems/games/common/draws.h"
 #include "core/booksystem/sceneitems/games/common/effects.h"
 #include "core/booksystem/soundmanager.h"
 #include "core/libs/canvas.h"
 #include "core/libs/instructions/drag.h"
-#include "core/booksystem/sceneitems/games/common/bodies.h"
 #include "engine/display/shapes.h"
 
 namespace frostfin::arcade {

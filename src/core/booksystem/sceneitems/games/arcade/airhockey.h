@@ -5,8 +5,8 @@
 #include <deque>
 
 #include "core/booksystem/sceneitems/games/common/drag.h"
-#include "core/booksystem/sceneitems/games/gameabstract.h"
 #include "core/booksystem/sceneitems/games/common/scoreboard.h"
+#include "core/booksystem/sceneitems/games/gameabstract.h"
 #include "engine/physics/physics.h"
 
 namespace frostfin::arcade {

@@ -168,7 +168,8 @@ void airplanerush::createObject() {
 }
 
 void airplanerush::createCard() {
-    dealCard(pGameGroup, {.faceScale = 0.35, .scale = 0.7, .rotation = 10}, {kEntry, 1.0 * rng().between(1, kLaneReach)});
+    dealCard(pGameGroup, {.faceScale = 0.35, .scale = 0.7, .rotation = 10},
+             {kEntry, 1.0 * rng().between(1, kLaneReach)});
 }
 
 void airplanerush::onTouchButton(const Touch& touch, int direction) {

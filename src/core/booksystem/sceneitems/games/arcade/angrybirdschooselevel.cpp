@@ -2,9 +2,9 @@
 
 #include "core/booksystem/sceneitems/games/arcade/angrybirds.h"
 #include "core/libs/advancedtext.h"
+#include "core/libs/autosizedimage.h"
 #include "core/libs/pressandspring.h"
 #include "core/usersmanagement/progressmanager.h"
-#include "core/libs/autosizedimage.h"
 #include "engine/display/shapes.h"
 
 namespace frostfin::arcade {

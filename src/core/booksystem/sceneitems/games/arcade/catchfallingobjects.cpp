@@ -1,12 +1,12 @@
 #include "core/booksystem/sceneitems/games/arcade/catchfallingobjects.h"
 
 #include "core/booksystem/libs/globalfunctions.h"
+#include "core/booksystem/sceneitems/games/common/bodies.h"
 #include "core/booksystem/sceneitems/games/common/draws.h"
 #include "core/booksystem/sceneitems/games/common/effects.h"
 #include "core/libs/canvas.h"
 #include "core/libs/instructions/accelerometer.h"
 #include "core/libs/wallet/wallet.h"
-#include "core/booksystem/sceneitems/games/common/bodies.h"
 
 namespace frostfin::arcade {
 namespace {

@@ -1,10 +1,10 @@
 #include "core/booksystem/sceneitems/games/arcade/catchgame.h"
 
+#include "core/booksystem/sceneitems/games/common/bodies.h"
 #include "core/booksystem/sceneitems/games/common/draws.h"
 #include "core/booksystem/sceneitems/games/common/effects.h"
-#include "core/libs/canvas.h"
-#include "core/booksystem/sceneitems/games/common/bodies.h"
 #include "core/booksystem/sceneitems/games/common/layout.h"
+#include "core/libs/canvas.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 

@@ -2,8 +2,8 @@
 // towards it, and a clock that runs down. They work in canvas coordinates, so their item sits at (0, 0).
 #pragma once
 
-#include "core/booksystem/sceneitems/games/common/drag.h"
 #include "core/booksystem/sceneitems/games/common/cardgame.h"
+#include "core/booksystem/sceneitems/games/common/drag.h"
 #include "core/booksystem/sceneitems/games/common/scoreboard.h"
 #include "engine/physics/physics.h"
 

@@ -39,7 +39,8 @@ Ref<Group> mazechase::build(const ItemSource& source) {
     pBoardRepresentation->anchorChildren = true;
     pBoardRepresentation->pinnedBounds = Rect::at({-kCellSize / 2, -kCellSize / 2}, kBoardSize);
     pBoardRepresentation->setPosition(kBoardCentre);
-    pPlayer.image = newPiece(pBoardRepresentation, "player.png", {kPlayerSize.width * kFigureScale, kPlayerSize.height * kFigureScale});
+    pPlayer.image = newPiece(pBoardRepresentation, "player.png",
+                             {kPlayerSize.width * kFigureScale, kPlayerSize.height * kFigureScale});
     resetPlayer();
 
     const Point sweep{100, 0};

@@ -3,8 +3,8 @@
 #include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/sceneitems/games/common/draws.h"
 #include "core/booksystem/sceneitems/games/common/effects.h"
-#include "core/booksystem/soundmanager.h"
 #include "core/booksystem/sceneitems/games/common/scoreboard.h"
+#include "core/booksystem/soundmanager.h"
 
 namespace frostfin::arcade {
 namespace {

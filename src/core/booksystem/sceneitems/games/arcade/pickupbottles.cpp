@@ -1,13 +1,13 @@
 #include "core/booksystem/sceneitems/games/arcade/pickupbottles.h"
 
 #include "core/booksystem/sceneitems/games/common/effects.h"
+#include "core/booksystem/sceneitems/games/common/layout.h"
 #include "core/libs/autosizedimage.h"
 #include "core/libs/canvas.h"
 #include "core/libs/instructions/tap.h"
 #include "core/libs/spineobject.h"
 #include "core/libs/tablehelper.h"
 #include "core/libs/wallet/wallet.h"
-#include "core/booksystem/sceneitems/games/common/layout.h"
 #include "engine/display/shapes.h"
 #include "engine/particles/emitter.h"
 

@@ -4,11 +4,11 @@
 #include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/sceneitems/games/common/draws.h"
 #include "core/booksystem/sceneitems/games/common/effects.h"
+#include "core/booksystem/sceneitems/games/common/scoreboard.h"
 #include "core/libs/canvas.h"
 #include "core/libs/instructions/tap.h"
 #include "core/libs/spineobject.h"
 #include "core/libs/wallet/wallet.h"
-#include "core/booksystem/sceneitems/games/common/scoreboard.h"
 #include "engine/input/input.h"
 #include "engine/particles/emitter.h"
 

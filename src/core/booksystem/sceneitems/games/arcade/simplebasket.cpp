@@ -1,9 +1,9 @@
 #include "core/booksystem/sceneitems/games/arcade/simplebasket.h"
 
 #include "core/booksystem/libs/globalfunctions.h"
+#include "core/booksystem/sceneitems/games/common/bodies.h"
 #include "core/libs/canvas.h"
 #include "core/libs/instructions/drag.h"
-#include "core/booksystem/sceneitems/games/common/bodies.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
 
