@@ -90,7 +90,7 @@ void mazechase::buildControls() {
     newPiece(pControls, "controlsbg.png", {306, 310});
     pJoystick = newPiece(pControls, "joystick.png", {125, 125});
     pControls->onTouch([this](const Touch& touch) {
-        if (pPlayer.pActive || touch.released()) touchControls(touch);
+        if (pPlayer.pActive) touchControls(touch);
         return true;
     });
 }
@@ -201,7 +201,7 @@ void mazechase::blink(const Ref<DisplayObject>& object, Callback then) {
 void mazechase::touchControls(const Touch& touch) {
     if (touch.released())
         releaseControls();
-    else if (touch.began() || !pFinger || pFinger->id != touch.id)
+    else if (!pFinger || pFinger->id != touch.id)
         pressControls(touch);
     else
         moveControls(touch.position);

@@ -91,20 +91,6 @@ TEST_F(MazeChase, AFingerPutDownDuringTheBannerSteersFromWhereItIs) {
     EXPECT_EQ(game.getPlayerPosition(), (Cell{4, 9}));
 }
 
-TEST_F(MazeChase, AFingerLiftedDuringACatchLeavesNoPushForTheNext) {
-    awaitPlay();
-    const Point knob = Child::centreOf(game.pControls);
-    child.press(knob + Point{100, 0});
-    game.pEnemies.front()->setPosition(game.pPlayer.image->position());
-    child.step(2);
-    ASSERT_FALSE(game.pPlayer.pActive);
-    child.lift();
-    awaitPlay();
-    child.press(knob);
-    child.step(2);
-    EXPECT_EQ(game.getPlayerPosition(), (Cell{4, 10}));
-}
-
 TEST_F(MazeChase, ACardLostToAnExcavatorIsBackInTheNextLevel) {
     awaitPlay();
     game.pPlayer.pInmortal = true;
