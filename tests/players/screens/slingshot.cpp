@@ -1,11 +1,11 @@
 // The slingshot's level chooser, on its own.
-#include "core/booksystem/sceneitems/games/arcade/angrybirdschooselevel.h"
+#include "core/booksystem/sceneitems/games/arcade/slingshotchooselevel.h"
 #include "drive/catalogue.h"
 
 namespace frostfin {
 namespace {
 
-constexpr auto& kChooser = arcade::angrybirdschooselevel::kName;
+constexpr auto& kChooser = arcade::slingshotchooselevel::kName;
 
 const ScreenEntry chooser(kChooser, [](Child&) { scenes().showOverlay(kChooser); });
 

@@ -1,7 +1,7 @@
 // The two games in which the child pulls back and lets go: the slingshot and the basket.
-#include "core/booksystem/sceneitems/games/arcade/angrybirds.h"
-#include "core/booksystem/sceneitems/games/arcade/angrybirdschooselevel.h"
 #include "core/booksystem/sceneitems/games/arcade/simplebasket.h"
+#include "core/booksystem/sceneitems/games/arcade/slingshot.h"
+#include "core/booksystem/sceneitems/games/arcade/slingshotchooselevel.h"
 #include "core/gametest.h"
 #include "core/usersmanagement/progressmanager.h"
 #include "core/usersmanagement/usersmanager.h"
@@ -9,9 +9,9 @@
 namespace frostfin {
 namespace {
 
-using arcade::angrybirds;
-using arcade::angrybirdschooselevel;
-using State = angrybirds::State;
+using arcade::slingshot;
+using arcade::slingshotchooselevel;
+using State = slingshot::State;
 
 class Slingshot : public GameTest {
 protected:
@@ -19,10 +19,10 @@ protected:
     void openAfter(int level) {
         if (level > 0) gProgressManager->completeGame(player(), "australia", "slingshot", level, false);
         place = open("australia/slingshot");
-        child.waitForOverlay(angrybirdschooselevel::kName);
+        child.waitForOverlay(slingshotchooselevel::kName);
     }
     void tapLevel(int level) {
-        child.tap(dynamic_cast<angrybirdschooselevel&>(*scenes().overlay()).pButtons.at(level - 1));
+        child.tap(dynamic_cast<slingshotchooselevel&>(*scenes().overlay()).pButtons.at(level - 1));
     }
     void choose(int level) {
         tapLevel(level);
@@ -39,15 +39,15 @@ protected:
     }
     void shoot(Point pull) { child.drag(Child::centreOf(game().pBullet), Child::centreOf(game().pBullet) + pull); }
 
-    angrybirds& game() { return child.game<angrybirds>(); }
+    slingshot& game() { return child.game<slingshot>(); }
     static int player() { return gUsersManager->getCurrentUserId(); }
 
     Place place;
 };
 
 TEST_F(Slingshot, EveryLevelStandsStillUntilItIsHit) {
-    openAfter(angrybirds::kLevels);
-    for (int level = 1; level <= angrybirds::kLevels; ++level) {
+    openAfter(slingshot::kLevels);
+    for (int level = 1; level <= slingshot::kLevels; ++level) {
         choose(level);
         std::vector<std::pair<Ref<DisplayObject>, Point>> built;
         for (const auto& item : game().pConstruction->children()) built.emplace_back(item, item->position());
@@ -58,14 +58,14 @@ TEST_F(Slingshot, EveryLevelStandsStillUntilItIsHit) {
             EXPECT_TRUE(body->type() == BodyType::fixed || !body->isAwake()) << "level " << level;
         }
         child.tap(game().pRestartButton);
-        child.waitForOverlay(angrybirdschooselevel::kName);
+        child.waitForOverlay(slingshotchooselevel::kName);
     }
 }
 
 TEST_F(Slingshot, EveryLevelCanBeWonAndPaysForEachChest) {
-    gUsersManager->addCardToCurrentUser(angrybirds::kCard);
+    gUsersManager->addCardToCurrentUser(slingshot::kCard);
     openAfter(0);
-    for (int level = 1; level <= angrybirds::kLevels; ++level) {
+    for (int level = 1; level <= slingshot::kLevels; ++level) {
         const int coins = gUsersManager->getCurrentUserCoins();
         autoplay(child, place);
         EXPECT_EQ(gProgressManager->getGameLevel(), level);
@@ -155,7 +155,7 @@ TEST_F(Slingshot, TheRestartButtonEndsAFlight) {
     waitFor(State::paused);
     child.tap(game().pRestartButton);
     child.run(5s);
-    EXPECT_EQ(scenes().overlayName(), angrybirdschooselevel::kName);
+    EXPECT_EQ(scenes().overlayName(), slingshotchooselevel::kName);
     EXPECT_EQ(game().pState, State::gameFinished);
 }
 

@@ -1,8 +1,8 @@
-#include "core/booksystem/sceneitems/games/arcade/angrybirds.h"
+#include "core/booksystem/sceneitems/games/arcade/slingshot.h"
 
 #include "core/booksystem/bookmanager.h"
 #include "core/booksystem/libs/globalfunctions.h"
-#include "core/booksystem/sceneitems/games/arcade/angrybirdschooselevel.h"
+#include "core/booksystem/sceneitems/games/arcade/slingshotchooselevel.h"
 #include "core/booksystem/sceneitems/games/common/bodies.h"
 #include "core/booksystem/sceneitems/games/common/effects.h"
 #include "core/booksystem/sceneitems/games/common/layout.h"
@@ -20,7 +20,7 @@
 namespace frostfin::arcade {
 namespace {
 
-const ItemRegistration<angrybirds> registration("arcade.angrybirds");
+const ItemRegistration<slingshot> registration("arcade.angrybirds");
 
 constexpr Point kGravity{0, 15};
 constexpr double kLeftmostPull = 66, kLowestPull = 773;
@@ -48,7 +48,7 @@ Rect blockBox(const XmlNode& element, const DisplayObject& picture) {
 
 }  // namespace
 
-Ref<Group> angrybirds::build(const ItemSource& source) {
+Ref<Group> slingshot::build(const ItemSource& source) {
     beforeBuild(source);
     physics().start();
     physics().setGravity(kGravity);
@@ -67,7 +67,7 @@ Ref<Group> angrybirds::build(const ItemSource& source) {
     return pDisplayGroup;
 }
 
-void angrybirds::buildSlingshot(const XmlNode& bullet, const XmlNode& rubbers) {
+void slingshot::buildSlingshot(const XmlNode& bullet, const XmlNode& rubbers) {
     pBackRubber = newRubber(rubbers, "back");
     pBullet = newPicture(bullet, pScenery->pBulletGroup);
     pFrontRubber = newRubber(rubbers, "front");
@@ -82,7 +82,7 @@ void angrybirds::buildSlingshot(const XmlNode& bullet, const XmlNode& rubbers) {
 }
 
 // One unit long, so that its x scale is its length.
-Ref<DisplayObject> angrybirds::newRubber(const XmlNode& rubbers, const std::string& side) {
+Ref<DisplayObject> slingshot::newRubber(const XmlNode& rubbers, const std::string& side) {
     const Point anchor = pointOf(rubbers, side);
     const auto rubber = newRect(pScenery->pBulletGroup, Rect::around(anchor, {1, rubbers.number("width").value_or(2)}),
                                 hex2rgb(rubbers.attribute("color").value_or("#000000")));
@@ -90,7 +90,7 @@ Ref<DisplayObject> angrybirds::newRubber(const XmlNode& rubbers, const std::stri
     return rubber;
 }
 
-void angrybirds::buildRestartButton(const XmlNode& element) {
+void slingshot::buildRestartButton(const XmlNode& element) {
     pRestartButton = newImageFromXML(element, kCommonResources, pDisplayGroup);
     pRestartButton->onTap([this](const Tap&) {
         restartLevel();
@@ -98,7 +98,7 @@ void angrybirds::buildRestartButton(const XmlNode& element) {
     });
 }
 
-void angrybirds::customStartGame() {
+void slingshot::customStartGame() {
     if (std::ssize(pXMLPuzzles) < kLevels) throw XmlError(fmt::format("the slingshot needs {} puzzles", kLevels));
     clearLevel();
     pScenery->moveScenario(pRest.x);
@@ -107,7 +107,7 @@ void angrybirds::customStartGame() {
     after(kChooserDelay, [this] { chooseLevel(); });
 }
 
-void angrybirds::restartLevel() {
+void slingshot::restartLevel() {
     popIn(pRestartButton, 0.7, 500ms);
     playTapSound();
     pState = State::gameFinished;
@@ -116,14 +116,14 @@ void angrybirds::restartLevel() {
 }
 
 // The first start comes while the page is still fading in, when no overlay can open.
-void angrybirds::chooseLevel() {
+void slingshot::chooseLevel() {
     if (scenes().isChanging())
         after(kFrameTime, [this] { chooseLevel(); });
     else
-        angrybirdschooselevel::open(*this);
+        slingshotchooselevel::open(*this);
 }
 
-void angrybirds::clearLevel() {
+void slingshot::clearLevel() {
     pScore = 0;
     pConstruction->removeChildren();
     pEnemiesItems.clear();
@@ -131,7 +131,7 @@ void angrybirds::clearLevel() {
     resetBullet();
 }
 
-void angrybirds::startLevel(int level) {
+void slingshot::startLevel(int level) {
     const XmlNode& puzzle = pXMLPuzzles.at(level - 1);
     clearLevel();
     pLevel = level;
@@ -147,11 +147,11 @@ void angrybirds::startLevel(int level) {
     });
 }
 
-bool angrybirds::holdsCard(int level) {
+bool slingshot::holdsCard(int level) {
     return level == kCardLevel && !gUsersManager->userHasCard(kCard);
 }
 
-void angrybirds::addItem(const XmlNode& element) {
+void slingshot::addItem(const XmlNode& element) {
     BodyOptions body = materialOf(element);
     Ref<DisplayObject> item;
     if (element.flag("enemy")) {
@@ -168,7 +168,7 @@ void angrybirds::addItem(const XmlNode& element) {
     if (const auto sound = element.attribute("audio")) pItemSounds.push_back({item, *sound});
 }
 
-Ref<Group> angrybirds::newChest() {
+Ref<Group> slingshot::newChest() {
     const Ref<Group> chest = newGroup(pConstruction);
     const auto skeleton = newSpineObject(chest, {.skeletonFile = "resource/popups/endgame/animatedchest.json"});
     skeleton->setScale(kChestScale);
@@ -177,19 +177,19 @@ Ref<Group> angrybirds::newChest() {
     return chest;
 }
 
-Ref<Group> angrybirds::newCard() {
+Ref<Group> slingshot::newCard() {
     const auto card = dealCard(pConstruction, {.faceScale = kCardScale});
     card->pBack->y = card->pFront->y = -kCardLift;
     return card;
 }
 
-void angrybirds::resetBullet() {
+void slingshot::resetBullet() {
     pBulletBody->setType(BodyType::fixed);
     updateBullet({});
     updateRubbers();
 }
 
-bool angrybirds::onTouchBullet(const Touch& touch) {
+bool slingshot::onTouchBullet(const Touch& touch) {
     if (pState != State::shooting) return true;
     if (touch.began()) {
         input().setFocus(pBullet, touch);
@@ -201,12 +201,12 @@ bool angrybirds::onTouchBullet(const Touch& touch) {
     return true;
 }
 
-void angrybirds::updateBullet(Point pull) {
+void slingshot::updateBullet(Point pull) {
     pBullet->setPosition({std::max(pRest.x + pull.x, kLeftmostPull), std::min(pRest.y + pull.y, kLowestPull)});
     pBullet->rotation = kTurnPerPull * pull.length();
 }
 
-void angrybirds::launch(Point pull) {
+void slingshot::launch(Point pull) {
     pState = State::shoot;
     pBulletBody->setType(BodyType::dynamic);
     pBulletBody->applyImpulse(-pull * kImpulsePerPull);
@@ -215,7 +215,7 @@ void angrybirds::launch(Point pull) {
 }
 
 // While the bands hold the snowball they wrap round its far side.
-void angrybirds::updateRubbers() {
+void slingshot::updateRubbers() {
     const Point ball = pBullet->position();
     const Point farSide = ball + (ball - pBackRubber->position()).normalized() * (pBullet->width() / 2);
     const Point end = pState == State::shooting || ball.x < pRest.x ? farSide : pRest;
@@ -225,7 +225,7 @@ void angrybirds::updateRubbers() {
     }
 }
 
-void angrybirds::step() {
+void slingshot::step() {
     updateRubbers();
     switch (pState) {
         case State::shooting: pScenery->drift(); break;
@@ -250,19 +250,19 @@ void angrybirds::step() {
     }
 }
 
-void angrybirds::restartIn(Millis time) {
+void slingshot::restartIn(Millis time) {
     pTimer.cancel();
     pTimer = after(time, [this] { pState = State::mustPause; });
 }
 
-void angrybirds::onBulletCollision(const Impact& impact) {
+void slingshot::onBulletCollision(const Impact& impact) {
     if (pState != State::shoot || impact.force <= kImpactForce) return;
     if (physics().bodyOf(impact.other)->type() != BodyType::dynamic) return;
     pState = State::crashing;
     playSound("snowballimpact");
 }
 
-void angrybirds::onGlobalCollision(const Impact& impact) {
+void slingshot::onGlobalCollision(const Impact& impact) {
     if (pState != State::crashing || impact.force <= kCrashForce) return;
     restartIn(kSettleTime);
     if (impact.force <= kKnockOutForce) return;
@@ -278,7 +278,7 @@ void angrybirds::onGlobalCollision(const Impact& impact) {
 }
 
 // An item lets its sound end before it makes another.
-void angrybirds::playItemSound(const Ref<DisplayObject>& item) {
+void slingshot::playItemSound(const Ref<DisplayObject>& item) {
     const auto sound = std::ranges::find(pItemSounds, item, &ItemSound::item);
     if (sound == pItemSounds.end()) return;
     const bool isSounding =
@@ -287,25 +287,25 @@ void angrybirds::playItemSound(const Ref<DisplayObject>& item) {
 }
 
 // The edge is where it would be with the camera at its limit: a target that is merely not yet in view stays.
-void angrybirds::checkEnemyOutOfBounds() {
+void slingshot::checkEnemyOutOfBounds() {
     const auto enemy = std::ranges::find_if(
         pEnemiesItems, [this](const auto& item) { return item->x > pTargetPosition + kRightEdge; });
     if (enemy != pEnemiesItems.end()) knockOut(*enemy);
 }
 
-void angrybirds::knockOut(Ref<Group> enemy) {
+void slingshot::knockOut(Ref<Group> enemy) {
     std::erase(pEnemiesItems, enemy);
     after(kKnockOutDelay, [this, enemy] { destroyEnemy(enemy); });
     checkGameEnd();
 }
 
-void angrybirds::destroyEnemy(const Ref<Group>& enemy) {
+void slingshot::destroyEnemy(const Ref<Group>& enemy) {
     if (enemy->isRemoved()) return;
     enemy == pCard ? takeCard() : openChest(enemy);
     playSound("gameok");
 }
 
-void angrybirds::openChest(const Ref<Group>& chest) {
+void slingshot::openChest(const Ref<Group>& chest) {
     chest->children().front().as<Skeleton>()->setAnimation(0, "openchest", false);
     playSound("enemyexplosion");
     gWallet->addCoins(kChestCoins, chest->localToContent({}), {.oneIconPerCoin = true, .scale = 0.5});
@@ -314,7 +314,7 @@ void angrybirds::openChest(const Ref<Group>& chest) {
 }
 
 // The card leaves the world, so that it stays in the middle of the screen wherever the camera goes.
-void angrybirds::takeCard() {
+void slingshot::takeCard() {
     const Ref<RewardCard> card = pCard;
     awardCard(gProgressManager->getGameLevel());
     physics().bodyOf(card)->removeSelf();
@@ -326,7 +326,7 @@ void angrybirds::takeCard() {
     after(kCardTime, [card] { card->removeSelf(); });
 }
 
-void angrybirds::checkGameEnd() {
+void slingshot::checkGameEnd() {
     if (!pEnemiesItems.empty()) return dispatch(Event("gameOK"));
     pState = State::gameFinished;
     if (*pLevel > pMaxLevel) {

@@ -8,14 +8,14 @@
 
 namespace frostfin::arcade {
 
-class angrybirds : public cardgame {
+class slingshot : public cardgame {
 public:
     static constexpr int kLevels = 15, kCardLevel = 3;
     static constexpr char kCard[] = "koala";
 
     enum class State { init, shooting, shoot, crashing, restarting, mustPause, paused, gameFinished };
 
-    angrybirds() : cardgame("arcade.angrybirds", kCard) {}
+    slingshot() : cardgame("arcade.angrybirds", kCard) {}
     Ref<Group> build(const ItemSource& source) override;
 
     /// Sets a level up. Only the chooser starts one, so the base's nextIteration() does nothing.

@@ -1,6 +1,6 @@
-#include "core/booksystem/sceneitems/games/arcade/angrybirdschooselevel.h"
+#include "core/booksystem/sceneitems/games/arcade/slingshotchooselevel.h"
 
-#include "core/booksystem/sceneitems/games/arcade/angrybirds.h"
+#include "core/booksystem/sceneitems/games/arcade/slingshot.h"
 #include "core/libs/advancedtext.h"
 #include "core/libs/autosizedimage.h"
 #include "core/libs/pressandspring.h"
@@ -10,7 +10,7 @@
 namespace frostfin::arcade {
 namespace {
 
-const SceneRegistration<angrybirdschooselevel> registration(angrybirdschooselevel::kName);
+const SceneRegistration<slingshotchooselevel> registration(slingshotchooselevel::kName);
 
 const std::string kFolder = "books/australia/slingshot/";
 constexpr int kColumns = 5;
@@ -30,21 +30,21 @@ void addLabel(const Ref<Group>& parent, const std::string& text, Point position,
 
 }  // namespace
 
-void angrybirdschooselevel::open(GameItem& game) {
+void slingshotchooselevel::open(GameItem& game) {
     Params params;
     params.item = game;
     scenes().showOverlay(kName, {.params = sceneParams(params)});
 }
 
-void angrybirdschooselevel::create() {
+void slingshotchooselevel::create() {
     newRect(view(), screen().area(), kBlack.withAlpha(0.8))->swallowInput();
     newAutoSizedImage(view(), kFolder + "popupbg.png", Size{872, 706}, screen().centre());
     addLabel(view(), "Choose Level", screen().centre() - Point{0, 230}, 90, 8);
     const int savedLevel = gProgressManager->getGameLevel();
-    for (int level = 1; level <= angrybirds::kLevels; ++level) addButton(level, savedLevel);
+    for (int level = 1; level <= slingshot::kLevels; ++level) addButton(level, savedLevel);
 }
 
-void angrybirdschooselevel::addButton(int level, int savedLevel) {
+void slingshotchooselevel::addButton(int level, int savedLevel) {
     const int column = (level - 1) % kColumns, row = (level - 1) / kColumns;
     const Ref<Group> button = pButtons.emplace_back(newGroup(view()));
     button->setPosition(screen().centre() + kFirstButton + Point{kButtonPitch * column, kButtonPitch * row});
@@ -57,15 +57,15 @@ void angrybirdschooselevel::addButton(int level, int savedLevel) {
     else
         pressAndSpring(button,
                        {.isEnabled = [this] { return !pChosen; }, .onRelease = [this, level] { choose(level); }});
-    if (angrybirds::holdsCard(level))
+    if (slingshot::holdsCard(level))
         newAutoSizedImage(button, "resource/worldmap/minicard.png", Size{47, 69}, {40, -35})->rotation = 10;
 }
 
-void angrybirdschooselevel::choose(int level) {
+void slingshotchooselevel::choose(int level) {
     if (std::exchange(pChosen, true)) return;
     after(kChoiceDelay, [this, level] {
         const Params* given = params<Params>();
-        if (auto* game = given ? dynamic_cast<angrybirds*>(given->item.get()) : nullptr) game->startLevel(level);
+        if (auto* game = given ? dynamic_cast<slingshot*>(given->item.get()) : nullptr) game->startLevel(level);
         scenes().hideOverlay();
     });
 }

@@ -7,7 +7,7 @@
 
 namespace frostfin::arcade {
 
-class angrybirdschooselevel : public Scene {
+class slingshotchooselevel : public Scene {
 public:
     static constexpr char kName[] = "core.booksystem.sceneitems.games.arcade.angrybirdschooselevel";
 

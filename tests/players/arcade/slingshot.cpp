@@ -1,6 +1,6 @@
-#include "core/booksystem/sceneitems/games/arcade/angrybirds.h"
+#include "core/booksystem/sceneitems/games/arcade/slingshot.h"
 
-#include "core/booksystem/sceneitems/games/arcade/angrybirdschooselevel.h"
+#include "core/booksystem/sceneitems/games/arcade/slingshotchooselevel.h"
 #include "core/usersmanagement/progressmanager.h"
 #include "core/usersmanagement/usersmanager.h"
 #include "drive/catalogue.h"
@@ -9,30 +9,29 @@
 namespace frostfin {
 namespace {
 
-using arcade::angrybirds;
-using arcade::angrybirdschooselevel;
+using arcade::slingshot;
+using arcade::slingshotchooselevel;
 
 constexpr double kFall = 450, kSpeedPerPull = 3.5;  // as a child soon learns them
 constexpr int kPatience = 20;                       // shots at one level
 constexpr Point kDrop{-20, 0};                      // far too short a pull
 
 void chooseNextLevel(Child& child) {
-    child.waitForOverlay(angrybirdschooselevel::kName);
-    const auto& buttons = dynamic_cast<angrybirdschooselevel&>(*scenes().overlay()).pButtons;
-    child.tap(buttons.at(std::min(gProgressManager->getGameLevel(), angrybirds::kLevels - 1)));
+    child.waitForOverlay(slingshotchooselevel::kName);
+    const auto& buttons = dynamic_cast<slingshotchooselevel&>(*scenes().overlay()).pButtons;
+    child.tap(buttons.at(std::min(gProgressManager->getGameLevel(), slingshot::kLevels - 1)));
     child.waitFor([] { return !scenes().overlay(); }, "the level to be set up");
 }
 
 /// False when the level is won instead.
-bool waitForSnowball(Child& child, const angrybirds& game) {
-    child.waitFor([&] { return game.pState == angrybirds::State::shooting || child.isGameOver(); },
-                  "the next snowball");
+bool waitForSnowball(Child& child, const slingshot& game) {
+    child.waitFor([&] { return game.pState == slingshot::State::shooting || child.isGameOver(); }, "the next snowball");
     child.run(500ms);
     return !child.isGameOver();
 }
 
 /// At any target, in a flatter or a higher arc.
-Point aim(Child& child, const angrybirds& game) {
+Point aim(Child& child, const slingshot& game) {
     const double seconds = child.whim.real(1.2, 2.6);
     const Point way = child.whim.pick(game.pEnemiesItems)->position() - game.pBullet->position();
     const Point velocity = way / seconds - Point{0, kFall * seconds / 2};
@@ -40,16 +39,16 @@ Point aim(Child& child, const angrybirds& game) {
     return -velocity * 1.1 / kSpeedPerPull + wobble(child);
 }
 
-void shoot(Child& child, const angrybirds& game, Point pull) {
+void shoot(Child& child, const slingshot& game, Point pull) {
     const Point ball = Child::centreOf(game.pBullet), finger = ball + pull;
     const Rect reach = screen().area().inset(10, 10);
     child.press(ball);
     child.slideTo({std::max(finger.x, reach.left), std::min(finger.y, reach.bottom)});
-    if (game.pLevel >= angrybirds::kCardLevel && pull != kDrop) child.midPlay();
+    if (game.pLevel >= slingshot::kCardLevel && pull != kDrop) child.midPlay();
     child.lift();
 }
 
-void winLevel(Child& child, const angrybirds& game) {
+void winLevel(Child& child, const slingshot& game) {
     chooseNextLevel(child);
     const std::size_t targets = game.pEnemiesItems.size();
     waitForSnowball(child, game);
@@ -63,8 +62,8 @@ void winLevel(Child& child, const angrybirds& game) {
     }
 }
 
-void play(Child& child, angrybirds& game) {
-    for (winLevel(child, game); !gUsersManager->userHasCard(angrybirds::kCard); winLevel(child, game)) {
+void play(Child& child, slingshot& game) {
+    for (winLevel(child, game); !gUsersManager->userHasCard(slingshot::kCard); winLevel(child, game)) {
         child.waitForOverlay("scenes.playagainpopup");
         child.tapItem("restartbutton");
     }
