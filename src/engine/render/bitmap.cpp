@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <memory>
+#include <sstream>
 
 namespace frostfin {
 namespace {
@@ -119,10 +120,14 @@ std::optional<Size> peekImageSize(std::istream& file) {
 }
 
 std::optional<Bitmap> decodeImage(const std::string& bytes) {
+    std::istringstream header(bytes);
+    const auto size = peekImageSize(header);
+    if (!size) return {};
+    // Made before the decoder's own copy, which then leaves no hole in the heap.
+    Bitmap bitmap(static_cast<int>(size->width), static_cast<int>(size->height));
     const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
                           SDL_FreeSurface);
     if (!decoded) return {};
-    Bitmap bitmap(decoded->w, decoded->h);
     SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
     if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(bitmap).get(), nullptr) != 0) return {};
     premultiply(bitmap);

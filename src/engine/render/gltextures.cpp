@@ -33,6 +33,10 @@ bool isPowerOfTwo(int number) {
     return std::has_single_bit(static_cast<unsigned>(number));
 }
 
+void filterWith(bool mipmaps) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
+
 }  // namespace
 
 GlTextures::GlTextures()
@@ -44,38 +48,41 @@ GlTextures::~GlTextures() {
     for (const auto& [texture, copy] : pCopies) glDeleteTextures(1, &copy.name);
 }
 
-unsigned GlTextures::create(int width, int height, const Pixel* pixels) {
+unsigned GlTextures::create(int width, int height, const Pixel* pixels, bool withMipmaps) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    // Told now, the driver leaves room for the mipmaps, instead of moving the picture when they come.
+    filterWith(withMipmaps);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     return name;
 }
 
-GlTextures::Copy& GlTextures::upload(const std::shared_ptr<Texture>& texture) {
+GlTextures::Copy& GlTextures::upload(const Sampling& sampling) {
+    const auto& texture = sampling.texture;
     if (const auto found = pCopies.find(texture); found != pCopies.end()) return found->second;
     Bitmap bitmap = texture->pixels();
     while (std::max(bitmap.width, bitmap.height) > std::max(pLargestSide, 1)) bitmap = bitmap.halved();
+    const bool allowsMipmaps = pMipmapsAnySize || (isPowerOfTwo(bitmap.width) && isPowerOfTwo(bitmap.height));
+    const bool usesMipmaps = allowsMipmaps && sampling.isReduced;
     return pCopies[texture] = {
-               .name = create(bitmap.width, bitmap.height, bitmap.pixels.data()),
+               .name = create(bitmap.width, bitmap.height, bitmap.pixels.data(), usesMipmaps),
                .visibleUv = Transform{.a = 1.0 / bitmap.width,
                                       .d = 1.0 / bitmap.height}(bitmap.extentOf(&Pixel::a).inset(-1, -1)),
                .isOpaque = bitmap.isOpaque(),
-               .allowsMipmaps = pMipmapsAnySize || (isPowerOfTwo(bitmap.width) && isPowerOfTwo(bitmap.height))};
+               .allowsMipmaps = allowsMipmaps, .usesMipmaps = usesMipmaps};
 }
 
 void GlTextures::bind(const Sampling& sampling, std::size_t unit) {
     glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
-    Copy& copy = upload(sampling.texture);
+    Copy& copy = upload(sampling);
     glBindTexture(GL_TEXTURE_2D, copy.name);
 
     const bool wantsMipmaps = sampling.isReduced && copy.allowsMipmaps;
     if (wantsMipmaps && !std::exchange(copy.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
-    if (wantsMipmaps != std::exchange(copy.usesMipmaps, wantsMipmaps))
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, wantsMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    if (wantsMipmaps != std::exchange(copy.usesMipmaps, wantsMipmaps)) filterWith(wantsMipmaps);
 }
 
 void GlTextures::deleteUnused() {

@@ -23,7 +23,7 @@ public:
     ~GlTextures();
 
     /// Getting the pixels of a capture draws it, so this is not for the middle of a frame.
-    Copy& upload(const std::shared_ptr<Texture>& texture);
+    Copy& upload(const Sampling& sampling);
     void bind(const Sampling& sampling, std::size_t unit);
     void deleteUnused();
     /// A frame that brings a screenful of new pictures starts a new screen: the copies that it has no use for are
@@ -31,7 +31,7 @@ public:
     void makeRoomFor(const DrawList& frame);
 
     /// A bound texture of this size, with the pixels given or, for null, undefined ones.
-    static unsigned create(int width, int height, const Pixel* pixels);
+    static unsigned create(int width, int height, const Pixel* pixels, bool withMipmaps = false);
 
 private:
     void deleteIf(const std::function<bool(const std::shared_ptr<Texture>&)>& isSpare);

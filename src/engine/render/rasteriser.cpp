@@ -78,15 +78,15 @@ std::span<const Batch> Rasteriser::uploadVisible(const DrawList& list) {
     auto first = list.batches.end();
     while (first != list.batches.begin()) {
         const DrawState& state = (--first)->state;
-        if (state.sampling.texture) pTextures.upload(state.sampling.texture);
-        for (const MaskLayer& mask : state.masks) pTextures.upload(mask.sampling.texture);
+        if (state.sampling.texture) pTextures.upload(state.sampling);
+        for (const MaskLayer& mask : state.masks) pTextures.upload(mask.sampling);
         if (first->coversArea && isOpaque(state)) break;
     }
     return {first, list.batches.end()};
 }
 
 bool Rasteriser::isOpaque(const DrawState& state) {
-    return state.isSolid && (!state.sampling.texture || pTextures.upload(state.sampling.texture).isOpaque);
+    return state.isSolid && (!state.sampling.texture || pTextures.upload(state.sampling).isOpaque);
 }
 
 /// A layer of scenery is mostly transparent, and a software driver takes as long over those pixels as over any.
@@ -107,7 +107,7 @@ Rect Rasteriser::scissorFor(const Batch& batch) {
     const Transform uvToPixels =
         frameOf(&DrawVertex::x, &DrawVertex::y) * frameOf(&DrawVertex::u, &DrawVertex::v).inverse();
     return state.clip.intersected(
-        uvToPixels(pTextures.upload(state.sampling.texture).visibleUv).inset(-2, -2).rounded());
+        uvToPixels(pTextures.upload(state.sampling).visibleUv).inset(-2, -2).rounded());
 }
 
 void Rasteriser::draw(const DrawList& list, std::span<const Batch> batches, FirstRow firstRow) {

@@ -47,8 +47,16 @@ void showExtraCards(Child& child) {
     page.pScrollView->scrollTo(-page.pCards.back().pCard->y);
 }
 
+void browseFullAlbum(Child& child) {
+    for (const XmlNode& card : albumhelper::catalogue()) gUsersManager->addCardToCurrentUser(card.requiredAttribute("id"));
+    openAlbum(child);
+    child.run(2s);
+    for (int swipe = 0; swipe < 3; ++swipe) child.drag({640, 700}, {640, 200}, 1s);
+}
+
 const ScreenEntry cards("scenes.album.album");
 const ScreenEntry extraCards("scenes.album.album/extras", showExtraCards);
+const ScreenEntry fullAlbum("scenes.album.album/full", browseFullAlbum);
 const ScreenEntry viewer("scenes.album.cardpopup", showCard);
 const ScreenEntry unlock("scenes.unlockgamepopup", [](Child&) { showUnlockGamePopup({"northam", "airhockey"}, 1000); });
 const ScreenEntry chest("scenes.gamecompleted", showChest);

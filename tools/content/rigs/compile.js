@@ -51,9 +51,7 @@ function trim(picture) {
 }
 
 /** Lays the pictures on shelves, tallest first. */
-function pack(pictures) {
-  const area = pictures.reduce((sum, { width, height }) => sum + (width + GUTTER) * (height + GUTTER), 0);
-  const pageWidth = Math.max(Math.ceil(1.15 * Math.sqrt(area)), ...pictures.map(({ width }) => width)) + 2 * GUTTER;
+function shelve(pictures, pageWidth) {
   const regions = {};
   let x = GUTTER,
     y = GUTTER,
@@ -64,7 +62,16 @@ function pack(pictures) {
     x += width + GUTTER;
     bottom = Math.max(bottom, y + height + GUTTER);
   }
-  const page = new Bitmap(pageWidth, bottom);
+  return { regions, width: pageWidth, height: bottom };
+}
+
+/** A page's empty room takes as much memory as its pictures, so many widths are tried. */
+function pack(pictures) {
+  const area = pictures.reduce((sum, { width, height }) => sum + (width + GUTTER) * (height + GUTTER), 0);
+  const least = Math.max(Math.ceil(0.7 * Math.sqrt(area)), ...pictures.map(({ width }) => width)) + 2 * GUTTER;
+  const layouts = Array.from({ length: least }, (_, more) => shelve(pictures, least + more));
+  const [{ regions, width, height }] = layouts.sort((a, b) => a.width * a.height - b.width * b.height);
+  const page = new Bitmap(width, height);
   for (const { id, bitmap, box } of pictures) page.paste(bitmap, box, ...regions[id]);
   return { regions, page };
 }
