@@ -33,10 +33,6 @@ bool isPowerOfTwo(int number) {
     return std::has_single_bit(static_cast<unsigned>(number));
 }
 
-void filterWith(bool mipmaps) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-}
-
 }  // namespace
 
 GlTextures::GlTextures()
@@ -48,12 +44,11 @@ GlTextures::~GlTextures() {
     for (const auto& [texture, copy] : pCopies) glDeleteTextures(1, &copy.name);
 }
 
-unsigned GlTextures::create(int width, int height, const Pixel* pixels, bool withMipmaps) {
+unsigned GlTextures::create(int width, int height, const Pixel* pixels) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    // Told now, the driver leaves room for the mipmaps, instead of moving the picture when they come.
-    filterWith(withMipmaps);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
@@ -62,17 +57,20 @@ unsigned GlTextures::create(int width, int height, const Pixel* pixels, bool wit
 
 GlTextures::Copy& GlTextures::upload(const Sampling& sampling) {
     const auto& texture = sampling.texture;
-    if (const auto found = pCopies.find(texture); found != pCopies.end()) return found->second;
-    Bitmap bitmap = texture->pixels();
+    if (const auto found = pCopies.find(texture); found != pCopies.end()) {
+        if (sampling.isReduced || !found->second.isHalved) return found->second;
+        glDeleteTextures(1, &found->second.name);
+        pCopies.erase(found);
+    }
+    Bitmap bitmap = sampling.isReduced ? texture->pixels().halved() : texture->pixels();
     while (std::max(bitmap.width, bitmap.height) > std::max(pLargestSide, 1)) bitmap = bitmap.halved();
-    const bool allowsMipmaps = pMipmapsAnySize || (isPowerOfTwo(bitmap.width) && isPowerOfTwo(bitmap.height));
-    const bool usesMipmaps = allowsMipmaps && sampling.isReduced;
     return pCopies[texture] = {
-               .name = create(bitmap.width, bitmap.height, bitmap.pixels.data(), usesMipmaps),
+               .name = create(bitmap.width, bitmap.height, bitmap.pixels.data()),
                .visibleUv = Transform{.a = 1.0 / bitmap.width,
                                       .d = 1.0 / bitmap.height}(bitmap.extentOf(&Pixel::a).inset(-1, -1)),
+               .isHalved = sampling.isReduced,
                .isOpaque = bitmap.isOpaque(),
-               .allowsMipmaps = allowsMipmaps, .usesMipmaps = usesMipmaps};
+               .allowsMipmaps = pMipmapsAnySize || (isPowerOfTwo(bitmap.width) && isPowerOfTwo(bitmap.height))};
 }
 
 void GlTextures::bind(const Sampling& sampling, std::size_t unit) {
@@ -82,7 +80,8 @@ void GlTextures::bind(const Sampling& sampling, std::size_t unit) {
 
     const bool wantsMipmaps = sampling.isReduced && copy.allowsMipmaps;
     if (wantsMipmaps && !std::exchange(copy.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
-    if (wantsMipmaps != std::exchange(copy.usesMipmaps, wantsMipmaps)) filterWith(wantsMipmaps);
+    if (wantsMipmaps != std::exchange(copy.usesMipmaps, wantsMipmaps))
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, wantsMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
 void GlTextures::deleteUnused() {

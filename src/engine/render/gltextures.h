@@ -15,6 +15,7 @@ public:
     struct Copy {
         unsigned name = 0;
         Rect visibleUv;  // beyond it all is transparent, filtering included
+        bool isHalved = false;  // enough for as long as the picture is only drawn reduced
         bool isOpaque = false, allowsMipmaps = false, hasMipmaps = false, usesMipmaps = false;
     };
 
@@ -31,7 +32,7 @@ public:
     void makeRoomFor(const DrawList& frame);
 
     /// A bound texture of this size, with the pixels given or, for null, undefined ones.
-    static unsigned create(int width, int height, const Pixel* pixels, bool withMipmaps = false);
+    static unsigned create(int width, int height, const Pixel* pixels);
 
 private:
     void deleteIf(const std::function<bool(const std::shared_ptr<Texture>&)>& isSpare);

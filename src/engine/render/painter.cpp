@@ -6,7 +6,7 @@
 namespace frostfin {
 namespace {
 
-constexpr double kMostTexelsAPixel = 1.6;        // beyond it, plain filtering skips texels and shimmers
+constexpr double kMostTexelsAPixel = 1.8;        // beyond it, plain filtering skips texels and shimmers
 constexpr double kLeastSolidArea = 128 * 128;    // below it, drawing without blending is not worth a batch
 constexpr std::size_t kMostStrokePoints = 4096;  // in one mesh
 constexpr std::size_t kMostMasks = 7;            // every GPU has eight texture units

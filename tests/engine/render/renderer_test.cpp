@@ -64,6 +64,21 @@ TEST_F(Rendering, OnlyANewScreenMakesHiddenPicturesLoadAgain) {
     EXPECT_EQ(loads, 2);
 }
 
+TEST_F(Rendering, APictureFirstDrawnSmallIsSharpOnceItGrows) {
+    const auto stripes = std::make_shared<Texture>(Size{64, 64}, [] {
+        Bitmap bitmap(64, 64);
+        for (std::size_t i = 0; i < bitmap.pixels.size(); i += 2) bitmap.pixels[i] = {255, 0, 0, 255};
+        return bitmap;
+    });
+    const auto image = make<Image>({}, stripes, stripes->size());
+    image->setPosition({32, 32});
+    image->setScale(0.3);
+    EXPECT_TRUE(isHalfInked(shown().at(32, 32)));
+    image->setScale(1);
+    EXPECT_THAT(shownAt(32, 32), Looks(kRed));
+    EXPECT_THAT(shownAt(33, 32), Looks(kBlack));
+}
+
 TEST_F(Rendering, FiltersChangeColourButNotCoverage) {
     const auto image = plainImage(kWindow, {0.8, 0.2, 0.4, 0.5});
     using enum Filter::Kind;
