@@ -64,13 +64,16 @@ GlTextures::Copy& GlTextures::upload(const Sampling& sampling) {
     }
     Bitmap bitmap = sampling.isReduced ? texture->pixels().halved() : texture->pixels();
     while (std::max(bitmap.width, bitmap.height) > std::max(pLargestSide, 1)) bitmap = bitmap.halved();
+    // A picture this large shrinks only in passing, which is not worth the memory of mipmaps.
+    const bool isHuge = bitmap.pixels.size() >= kScreenful;
     return pCopies[texture] = {
                .name = create(bitmap.width, bitmap.height, bitmap.pixels.data()),
                .visibleUv = Transform{.a = 1.0 / bitmap.width,
                                       .d = 1.0 / bitmap.height}(bitmap.extentOf(&Pixel::a).inset(-1, -1)),
                .isHalved = sampling.isReduced,
                .isOpaque = bitmap.isOpaque(),
-               .allowsMipmaps = pMipmapsAnySize || (isPowerOfTwo(bitmap.width) && isPowerOfTwo(bitmap.height))};
+               .allowsMipmaps =
+                   !isHuge && (pMipmapsAnySize || (isPowerOfTwo(bitmap.width) && isPowerOfTwo(bitmap.height)))};
 }
 
 void GlTextures::bind(const Sampling& sampling, std::size_t unit) {

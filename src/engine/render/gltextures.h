@@ -14,7 +14,7 @@ class GlTextures {
 public:
     struct Copy {
         unsigned name = 0;
-        Rect visibleUv;  // beyond it all is transparent, filtering included
+        Rect visibleUv;         // beyond it all is transparent, filtering included
         bool isHalved = false;  // enough for as long as the picture is only drawn reduced
         bool isOpaque = false, allowsMipmaps = false, hasMipmaps = false, usesMipmaps = false;
     };

@@ -106,8 +106,7 @@ Rect Rasteriser::scissorFor(const Batch& batch) {
     };
     const Transform uvToPixels =
         frameOf(&DrawVertex::x, &DrawVertex::y) * frameOf(&DrawVertex::u, &DrawVertex::v).inverse();
-    return state.clip.intersected(
-        uvToPixels(pTextures.upload(state.sampling).visibleUv).inset(-2, -2).rounded());
+    return state.clip.intersected(uvToPixels(pTextures.upload(state.sampling).visibleUv).inset(-2, -2).rounded());
 }
 
 void Rasteriser::draw(const DrawList& list, std::span<const Batch> batches, FirstRow firstRow) {

@@ -48,7 +48,8 @@ void showExtraCards(Child& child) {
 }
 
 void browseFullAlbum(Child& child) {
-    for (const XmlNode& card : albumhelper::catalogue()) gUsersManager->addCardToCurrentUser(card.requiredAttribute("id"));
+    for (const XmlNode& card : albumhelper::catalogue())
+        gUsersManager->addCardToCurrentUser(card.requiredAttribute("id"));
     openAlbum(child);
     child.run(2s);
     for (int swipe = 0; swipe < 3; ++swipe) child.drag({640, 700}, {640, 200}, 1s);
