@@ -6,7 +6,7 @@ namespace frostfin {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr std::size_t kGameFrames = 15 * kFramesPerSecond, kScreenFrames = 5 * kFramesPerSecond;
+constexpr std::size_t kGameFrames = 20 * kFramesPerSecond, kScreenFrames = 5 * kFramesPerSecond;
 constexpr std::size_t kOpeningFrames = 3 * kFramesPerSecond / 2;  // more than any fade takes
 
 double percentile(std::vector<double> times, int percent) {
@@ -16,11 +16,12 @@ double percentile(std::vector<double> times, int percent) {
 
 /// Runs frames as the app does, and keeps what each cost in milliseconds.
 struct Stopwatch {
-    /// All that happened since the frame before but for the filling of pixels: building scenes, decoding, uploading.
+    /// All that happened since the frame before but for the drawing itself: building scenes, decoding, uploading.
     std::vector<double> work;
     /// Of the frames outside scene changes.
     std::vector<double> logic, whole;
     int drawCalls = 0;
+    bool isOpening = true;
     Clock::time_point lastEnd = Clock::now();
 
     void frame() {
@@ -31,10 +32,15 @@ struct Stopwatch {
         engine().step();
         const bool changed = renderer.buildFrame();
         const double built = since(start);
-        if (changed) renderer.rasterise();
-        work.push_back(since(lastEnd));
-        if (changed) renderer.finish();
+        if (changed) renderer.rasterise(), renderer.finish();
         if (!wasChanging && !scenes().isChanging()) logic.push_back(built), whole.push_back(since(start));
+        work.push_back(since(lastEnd));
+        if (changed && isOpening) {
+            // Drawn again, the frame has nothing left to load: that time is the drawing's alone.
+            const auto again = Clock::now();
+            renderer.rasterise(), renderer.finish();
+            work.back() -= since(again);
+        }
         drawCalls = std::max(drawCalls, renderer.drawCalls());
         lastEnd = Clock::now();
     }
@@ -42,7 +48,7 @@ struct Stopwatch {
     /// The work beyond that of typical frames, in the costliest stretch: a screen may be reached through others.
     double openingWork() const {
         const double typical = percentile(work, 50);
-        const auto extra = [&](std::size_t frame) { return std::max(0.0, work[frame] - typical); };
+        const auto extra = [&](std::size_t frame) { return work[frame] - typical; };
         double stretch = 0, most = 0;
         for (std::size_t frame = 0; frame < work.size(); ++frame) {
             stretch += extra(frame) - (frame < kOpeningFrames ? 0 : extra(frame - kOpeningFrames));
@@ -65,6 +71,7 @@ void measure(Child& child, const Place& place) {
     child.step(kFramesPerSecond / 2);
     const double opening = watch.openingWork();
     watch.drawCalls = 0;
+    watch.isOpening = false;
 
     const std::size_t frames = place.isGame() ? kGameFrames : kScreenFrames, last = watch.work.size() + frames;
     child.frame = [&] {

@@ -21,23 +21,56 @@ bool isWhole(double number, double largest) {
     return std::trunc(number) == number && std::abs(number) <= largest;
 }
 
-Json fromParsed(const Parsed& parsed) {
-    if (parsed.is_boolean()) return parsed.get<bool>();
-    if (parsed.is_number()) return parsed.get<double>();
-    if (parsed.is_string()) return parsed.get<std::string>();
-    if (parsed.is_array()) {
+/// Builds the value straight from the parser's findings: a skeleton has thousands of numbers, and a tree of the
+/// library's own in between would double the time.
+class Builder final : public nlohmann::json_sax<Parsed> {
+public:
+    Json takeResult() { return std::move(pOpen.front().items.front()); }
+
+    bool null() override { return add({}); }
+    bool boolean(bool value) override { return add(value); }
+    bool number_integer(number_integer_t value) override { return add(static_cast<double>(value)); }
+    bool number_unsigned(number_unsigned_t value) override { return add(static_cast<double>(value)); }
+    bool number_float(double value, const std::string&) override { return add(value); }
+    bool string(std::string& value) override { return add(std::move(value)); }
+    bool key(std::string& name) override { return pOpen.back().key = std::move(name), true; }
+    bool start_array(std::size_t) override { return open(); }
+    bool start_object(std::size_t) override { return open(); }
+    bool end_array() override { return add(close().items); }
+    bool end_object() override { return add(close().object); }
+    bool binary(binary_t&) override { return false; }
+    bool parse_error(std::size_t, const std::string&, const Parsed::exception&) override { return false; }
+
+private:
+    struct Container {
         Json::Array items;
-        for (const auto& item : parsed) items.push_back(fromParsed(item));
-        return items;
+        Json object = Json::Object();
+        std::optional<std::string> key;  // of the member that comes next; never set in an array
+    };
+
+    // Copying and freeing a value both recurse, hence the limit.
+    bool open() {
+        pOpen.emplace_back();
+        return std::ssize(pOpen) <= kDeepestNesting + 1;
     }
-    if (parsed.is_object()) {
-        Json::Object members;
-        for (auto member = parsed.begin(); member != parsed.end(); ++member)
-            members.emplace_back(member.key(), fromParsed(*member));
-        return members;
+
+    Container close() {
+        Container closed = std::move(pOpen.back());
+        pOpen.pop_back();
+        return closed;
     }
-    return {};
-}
+
+    bool add(Json value) {
+        Container& parent = pOpen.back();
+        if (parent.key)
+            parent.object.set(*parent.key, std::move(value));
+        else
+            parent.items.push_back(std::move(value));
+        return true;
+    }
+
+    std::vector<Container> pOpen = std::vector<Container>(1);  // the first holds the result
+};
 
 Parsed toParsed(const Json& json) {
     if (const auto boolean = json.boolean()) return *boolean;
@@ -50,19 +83,6 @@ Parsed toParsed(const Json& json) {
     return parsed;
 }
 
-/// Checked before parsing, since building and freeing a value both recurse.
-bool isTooDeep(std::string_view text) {
-    int depth = 0;
-    bool quoted = false;
-    for (std::size_t at = 0; at < text.size() && depth <= kDeepestNesting; ++at) {
-        const char letter = text[at];
-        if (letter == '\\') ++at;
-        if (letter == '"') quoted = !quoted;
-        if (!quoted) depth += (letter == '[' || letter == '{') - (letter == ']' || letter == '}');
-    }
-    return depth > kDeepestNesting;
-}
-
 template <class Wanted>
 std::optional<Wanted> held(const auto& variant) {
     const Wanted* value = std::get_if<Wanted>(&variant);
@@ -72,10 +92,9 @@ std::optional<Wanted> held(const auto& variant) {
 }  // namespace
 
 std::optional<Json> Json::parse(std::string_view text) {
-    if (isTooDeep(text)) return std::nullopt;
-    const auto parsed = Parsed::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded()) return std::nullopt;
-    return fromParsed(parsed);
+    Builder builder;
+    if (!Parsed::sax_parse(text, &builder)) return std::nullopt;
+    return builder.takeResult();
 }
 
 std::string Json::dump() const {
