@@ -95,14 +95,19 @@ Rect Bitmap::extentOf(std::uint8_t Pixel::*component) const {
 }
 
 Bitmap Bitmap::halved() const {
-    Bitmap half((width + 1) / 2, (height + 1) / 2);
+    Bitmap half(std::max(width / 2, 1), std::max(height / 2, 1));
+    // Of an odd number, the middle one is left out, so that both edges stay.
+    const auto pairFor = [](int index, int count) {
+        const int first = 2 * index + (count > 1 && count % 2 == 1 && 4 * index + 2 >= count);
+        return std::pair{first, std::min(first + 1, count - 1)};
+    };
     for (int y = 0; y < half.height; ++y) {
+        const auto [top, bottom] = pairFor(y, height);
         for (int x = 0; x < half.width; ++x) {
-            const int right = std::min(2 * x + 1, width - 1), below = std::min(2 * y + 1, height - 1);
+            const auto [left, right] = pairFor(x, width);
+            const Pixel a = at(left, top), b = at(right, top), c = at(left, bottom), d = at(right, bottom);
             const auto mean = [&](std::uint8_t Pixel::*part) {
-                return static_cast<std::uint8_t>((at(2 * x, 2 * y).*part + at(right, 2 * y).*part +
-                                                  at(2 * x, below).*part + at(right, below).*part) /
-                                                 4);
+                return static_cast<std::uint8_t>((a.*part + b.*part + c.*part + d.*part + 2) / 4);
             };
             half.at(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
         }

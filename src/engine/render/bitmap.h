@@ -28,6 +28,7 @@ struct Bitmap {
     bool isOpaque() const;
     /// Round every pixel that has any of the component.
     Rect extentOf(std::uint8_t Pixel::*component) const;
+    /// Sides are rounded down, as those of mipmaps are, but never to nothing.
     Bitmap halved() const;
 
     int width, height;

@@ -33,6 +33,15 @@ bool isPowerOfTwo(int number) {
     return std::has_single_bit(static_cast<unsigned>(number));
 }
 
+/// For the bound texture. A software driver takes several times as long to make them itself.
+void uploadMipmapsOf(Bitmap bitmap) {
+    for (int level = 1; bitmap.pixels.size() > 1; ++level) {
+        bitmap = bitmap.halved();
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     bitmap.pixels.data());
+    }
+}
+
 }  // namespace
 
 GlTextures::GlTextures()
@@ -66,14 +75,16 @@ GlTextures::Copy& GlTextures::upload(const Sampling& sampling) {
     while (std::max(bitmap.width, bitmap.height) > std::max(pLargestSide, 1)) bitmap = bitmap.halved();
     // A picture this large shrinks only in passing, which is not worth the memory of mipmaps.
     const bool isHuge = bitmap.pixels.size() >= kScreenful;
-    return pCopies[texture] = {
-               .name = create(bitmap.width, bitmap.height, bitmap.pixels.data()),
-               .visibleUv = Transform{.a = 1.0 / bitmap.width,
-                                      .d = 1.0 / bitmap.height}(bitmap.extentOf(&Pixel::a).inset(-1, -1)),
-               .isHalved = sampling.isReduced,
-               .isOpaque = bitmap.isOpaque(),
-               .allowsMipmaps =
-                   !isHuge && (pMipmapsAnySize || (isPowerOfTwo(bitmap.width) && isPowerOfTwo(bitmap.height)))};
+    Copy& copy = pCopies[texture] = {
+        .name = create(bitmap.width, bitmap.height, bitmap.pixels.data()),
+        .visibleUv =
+            Transform{.a = 1.0 / bitmap.width, .d = 1.0 / bitmap.height}(bitmap.extentOf(&Pixel::a).inset(-1, -1)),
+        .isHalved = sampling.isReduced,
+        .isOpaque = bitmap.isOpaque(),
+        .allowsMipmaps = !isHuge && (pMipmapsAnySize || (isPowerOfTwo(bitmap.width) && isPowerOfTwo(bitmap.height)))};
+    copy.hasMipmaps = sampling.isReduced && copy.allowsMipmaps;
+    if (copy.hasMipmaps) uploadMipmapsOf(std::move(bitmap));
+    return copy;
 }
 
 void GlTextures::bind(const Sampling& sampling, std::size_t unit) {
@@ -102,6 +113,9 @@ void GlTextures::makeRoomFor(const DrawList& frame) {
     if (newPixels < kScreenful) return;
     const Textures needed = texturesOf(frame.batches);
     deleteIf([&](const auto& texture) { return !needed.contains(texture); });
+    // A driver holds on to the pictures of its last drawing until it has done another.
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFinish();
 }
 
 void GlTextures::deleteIf(const std::function<bool(const std::shared_ptr<Texture>&)>& isSpare) {

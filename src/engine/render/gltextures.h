@@ -28,7 +28,7 @@ public:
     void bind(const Sampling& sampling, std::size_t unit);
     void deleteUnused();
     /// A frame that brings a screenful of new pictures starts a new screen: the copies that it has no use for are
-    /// deleted at once, so that two screens are never in memory together.
+    /// deleted at once, so that two screens are never in memory together. It spoils what was drawn before.
     void makeRoomFor(const DrawList& frame);
 
     /// A bound texture of this size, with the pixels given or, for null, undefined ones.
