@@ -64,27 +64,33 @@ unsigned GlTextures::create(int width, int height, const Pixel* pixels) {
     return name;
 }
 
+/// A picture is first uploaded for the one size at which it is drawn. If another is wanted, it comes again for all.
 GlTextures::Copy& GlTextures::upload(const Sampling& sampling) {
-    const auto& texture = sampling.texture;
-    if (const auto found = pCopies.find(texture); found != pCopies.end()) {
-        if (sampling.isReduced || !found->second.isHalved) return found->second;
-        glDeleteTextures(1, &found->second.name);
-        pCopies.erase(found);
-    }
-    Bitmap bitmap = sampling.isReduced ? texture->pixels().halved() : texture->pixels();
+    const auto found = pCopies.find(sampling.texture);
+    const bool isFirst = found == pCopies.end();
+    if (!isFirst && found->second.serves(sampling)) return found->second;
+
+    const bool isHalved = isFirst && sampling.isReduced;
+    Bitmap bitmap = isHalved ? sampling.texture->pixels().halved() : sampling.texture->pixels();
     while (std::max(bitmap.width, bitmap.height) > std::max(pLargestSide, 1)) bitmap = bitmap.halved();
-    // A picture this large shrinks only in passing, which is not worth the memory of mipmaps.
-    const bool isHuge = bitmap.pixels.size() >= kScreenful;
-    Copy& copy = pCopies[texture] = {
-        .name = create(bitmap.width, bitmap.height, bitmap.pixels.data()),
-        .visibleUv =
-            Transform{.a = 1.0 / bitmap.width, .d = 1.0 / bitmap.height}(bitmap.extentOf(&Pixel::a).inset(-1, -1)),
-        .isHalved = sampling.isReduced,
-        .isOpaque = bitmap.isOpaque(),
-        .allowsMipmaps = !isHuge && (pMipmapsAnySize || (isPowerOfTwo(bitmap.width) && isPowerOfTwo(bitmap.height)))};
-    copy.hasMipmaps = sampling.isReduced && copy.allowsMipmaps;
+
+    Copy& copy = pCopies[sampling.texture];
+    glDeleteTextures(1, &copy.name);
+    copy = {.name = create(bitmap.width, bitmap.height, bitmap.pixels.data()),
+            .visibleUv =
+                Transform{.a = 1.0 / bitmap.width, .d = 1.0 / bitmap.height}(bitmap.extentOf(&Pixel::a).inset(-1, -1)),
+            .isHalved = isHalved,
+            .isOpaque = bitmap.isOpaque(),
+            .allowsMipmaps = allowsMipmaps(bitmap)};
+    copy.hasMipmaps = copy.allowsMipmaps && (isHalved || !isFirst);
     if (copy.hasMipmaps) uploadMipmapsOf(std::move(bitmap));
     return copy;
+}
+
+bool GlTextures::allowsMipmaps(const Bitmap& bitmap) const {
+    // A screen-sized picture shrinks only in passing, which is not worth their memory.
+    return bitmap.pixels.size() < kScreenful &&
+           (pMipmapsAnySize || (isPowerOfTwo(bitmap.width) && isPowerOfTwo(bitmap.height)));
 }
 
 void GlTextures::bind(const Sampling& sampling, std::size_t unit) {
@@ -92,8 +98,7 @@ void GlTextures::bind(const Sampling& sampling, std::size_t unit) {
     Copy& copy = upload(sampling);
     glBindTexture(GL_TEXTURE_2D, copy.name);
 
-    const bool wantsMipmaps = sampling.isReduced && copy.allowsMipmaps;
-    if (wantsMipmaps && !std::exchange(copy.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    const bool wantsMipmaps = sampling.isReduced && copy.hasMipmaps;
     if (wantsMipmaps != std::exchange(copy.usesMipmaps, wantsMipmaps))
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, wantsMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }

@@ -13,6 +13,10 @@ namespace frostfin {
 class GlTextures {
 public:
     struct Copy {
+        bool serves(const Sampling& sampling) const {
+            return sampling.isReduced ? hasMipmaps || !allowsMipmaps : !isHalved;
+        }
+
         unsigned name = 0;
         Rect visibleUv;         // beyond it all is transparent, filtering included
         bool isHalved = false;  // enough for as long as the picture is only drawn reduced
@@ -35,6 +39,7 @@ public:
     static unsigned create(int width, int height, const Pixel* pixels);
 
 private:
+    bool allowsMipmaps(const Bitmap& bitmap) const;
     void deleteIf(const std::function<bool(const std::shared_ptr<Texture>&)>& isSpare);
 
     std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>> pCopies;

@@ -64,7 +64,7 @@ TEST_F(Rendering, OnlyANewScreenMakesHiddenPicturesLoadAgain) {
     EXPECT_EQ(loads, 2);
 }
 
-TEST_F(Rendering, APictureFirstDrawnSmallIsSharpOnceItGrows) {
+TEST_F(Rendering, APictureIsSmoothWhenSmallAndSharpWhenWhole) {
     const auto stripes = std::make_shared<Texture>(Size{64, 64}, [] {
         Bitmap bitmap(64, 64);
         for (std::size_t i = 0; i < bitmap.pixels.size(); i += 2) bitmap.pixels[i] = {255, 0, 0, 255};
@@ -77,6 +77,9 @@ TEST_F(Rendering, APictureFirstDrawnSmallIsSharpOnceItGrows) {
     image->setScale(1);
     EXPECT_THAT(shownAt(32, 32), Looks(kRed));
     EXPECT_THAT(shownAt(33, 32), Looks(kBlack));
+    image->setScale(0.3);
+    const Bitmap small = shown();
+    for (int x = 28; x < 36; ++x) EXPECT_THAT(small.at(x, 32), Looks(Color{0.5, 0, 0})) << x;
 }
 
 TEST_F(Rendering, FiltersChangeColourButNotCoverage) {
