@@ -4,10 +4,10 @@
 #include "core/booksystem/soundmanager.h"
 #include "core/config.h"
 #include "core/libs/autosizedimage.h"
+#include "core/libs/canvas.h"
 #include "core/libs/spineobject.h"
 #include "core/libs/wallet/wallet.h"
 #include "core/usersmanagement/usersmanager.h"
-#include "engine/display/screen.h"
 #include "engine/particles/emitter.h"
 #include "scenes/album/albumhelper.h"
 #include "scenes/playagainpopup.h"
@@ -28,6 +28,7 @@ public:
         stopMainMusic();
         if (const auto* given = params<EndOfGameParams>()) pGame = given->item;
         newDimmer(view(), 0.9);
+        fadeInBackdrop();
         buildChest();
         buildCoins();
         if (const GameItem* game = pGame.get(); game && game->pGameRewardId) buildCard(*game->pGameRewardId);
@@ -52,6 +53,12 @@ private:
         Ref<Group> item;
         Ref<tradingcard> back, front;
     };
+
+    void fadeInBackdrop() {
+        const Ref<Image> backdrop = newAutoSizedImage(view(), kFolder + "backdrop.jpg", kCanvas, screen().centre());
+        backdrop->alpha = 0;
+        tween(backdrop, {.alpha = 1});
+    }
 
     void buildChest() {
         pChest = newSpineObject(

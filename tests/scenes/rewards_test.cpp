@@ -179,6 +179,17 @@ TEST_F(RewardsTest, AnUnlockThatIsPaidForCannotBeCutShort) {
     EXPECT_EQ(coins(), before - 1000);
 }
 
+TEST_F(RewardsTest, TheUnlockPopupClosesByItselfWhenItsGameDoesNotExist) {
+    for (const std::optional<std::string>& scene : {std::optional<std::string>(), {"no.such.scene"}}) {
+        showUnlockGamePopup({"northam", "jigsawpuzzles", scene}, 1000);
+        step();
+        tap(screen().centre());
+        run(6s);
+        EXPECT_FALSE(scenes().overlay());
+        EXPECT_EQ(scenes().currentName(), "game");
+    }
+}
+
 TEST_F(RewardsTest, TheUnlockPopupRefusesTooFewCoinsAndStopsWhenItIsHidden) {
     const int before = coins();
     gBackButton->pDisplayGroup->isVisible = false;

@@ -8,7 +8,7 @@ import { element } from './lib/template.js';
 import { expandXml, translations, writeXml } from './lib/xml.js';
 
 const { basename, dirname } = path.posix;
-const mapIconSize = 130;
+const mapIconSize = 116;
 
 /** A special game lies outside the books, so its game.yaml gives its `book`, its `id` and its `scene`. */
 function readGame(source, content) {

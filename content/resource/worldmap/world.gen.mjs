@@ -1,4 +1,4 @@
-// Paints the world from _geography.yaml and cuts it into the map's twelve tiles. The two layers of pollution
+// Paints the world from _geography.yaml and cuts it into the map's twelve tiles. The layers of pollution
 // that must follow a coast come from here too.
 import { along, coasts, distance, encloses, height, places, rounded, width } from './_shapes.mjs';
 
@@ -48,6 +48,11 @@ class World {
     return this.rings.filter((ring) => ring.some(isNear)).map(draw).join('');
   }
 
+  /** The coast left open, or a stroke wider than an island would have holes. */
+  strand(box, move = (point) => point) {
+    return this.coast(box, (ring) => `M${[...ring, ring[0]].map(move).join(' ')}`);
+  }
+
   /** Loosely even spots that have only land, or only sea, within `margin`. */
   spots(spacing, onLand, margin) {
     const spots = [];
@@ -87,8 +92,7 @@ class World {
 
   ground(box) {
     const shallows = [[96, '#17ade0'], [56, '#2cbde6'], [26, '#5ad3ec']];
-    // Left open, or a stroke wider than an island would have holes.
-    const strand = this.coast(box, (ring) => `M${[...ring, ring[0]].join(' ')}`);
+    const strand = this.strand(box);
     const regions = this.regions.map(({ ring, color }) => `<path d="${rounded(ring, 60)}" fill="${color}" stroke="${color}" stroke-opacity=".45" stroke-width="30"/>`);
     const rivers = this.rivers.map((line) => rounded(line, 60, false)).join('');
     const lakes = this.geography.lakes.map((outline) => rounded(places(outline), 60)).join('');
@@ -116,6 +120,24 @@ class World {
       <path clip-path="url(#inland)" d="${rounded(ring, 60)}" fill="${color}" stroke="${color}" stroke-opacity=".5" stroke-width="30"/>`;
     return svg(box, ground + drawSprites(remains, box), scale);
   }
+
+  /** Drab land and murky coastal water, which fade out at the outline. */
+  stain({ box: [x, y, across, down], outline, color, left, scale }) {
+    const box = [x - across / 2, y - down / 2, across, down];
+    const ring = places(outline);
+    const remains = left ? this.strew(this.spots(58, true, 18).filter((at) => encloses(ring, at)), () => left, 0.8) : [];
+    // The renderer crops a masked group that reaches far beyond the picture, so far coasts are drawn in to its rim.
+    const near = (point) => point.map((value, axis) => Math.min(Math.max(value, box[axis] - 60), box[axis] + box[axis + 2] + 60));
+    const strand = this.strand(box, near);
+    const murk = [[110, 0.4], [60, 0.55]].map(([reach, opacity]) => `<path d="${strand}" stroke-width="${reach}" stroke-opacity="${opacity}"/>`);
+    const drab = `<filter id="soft" x="-.3" y="-.3" width="1.6" height="1.6"><feGaussianBlur stdDeviation="18"/></filter>
+      <mask id="reach"><path d="${rounded(ring, 60)}" fill="#fff" stroke="#fff" stroke-width="50" filter="url(#soft)"/></mask>
+      <g mask="url(#reach)" opacity=".76" stroke-linejoin="round">
+        <g fill="none" stroke="#3c5a3e">${murk.join('')}</g>
+        <path d="${strand}" fill-rule="evenodd" fill="${color}" stroke="#b3a586" stroke-width="5"/>
+      </g>`;
+    return svg(box, drab + drawSprites(remains, box), scale);
+  }
 }
 
 export default async function (tools) {
@@ -129,5 +151,6 @@ export default async function (tools) {
       files[`map${number++}.jpg`] = svg(box, world.ground(box) + drawSprites(sprites, box));
     }
   for (const [file, blight] of Object.entries(geography.blights)) files[`pollution/${file}.png`] = world.blight(blight.box, blight);
+  for (const [continent, stain] of Object.entries(geography.stains)) files[`pollution/${continent}stain.png`] = world.stain(stain);
   return files;
 }

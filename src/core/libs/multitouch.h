@@ -21,5 +21,9 @@ struct MultitouchEvent : Event {
 
 /// The dots are drawn in `trackGroup`, or on the stage, and go with the object.
 void activeMultitouch(const Ref<DisplayObject>& object, const Ref<Group>& trackGroup = {});
+/// Tracks what was touched, from the next finger on.
+inline void multitouchListener(const Touch& touch) {
+    activeMultitouch(touch.target);
+}
 
 }  // namespace frostfin

@@ -32,7 +32,10 @@ constexpr std::array<Section, 7> kSections{{{"North America", "northamicon"},
 const std::string kFolder = "resource/album/", kMusic = "maintheme";
 constexpr std::size_t kColumns = 6;
 constexpr double kPageTop = 130, kPageWidth = 1280, kHeaderHeight = 120, kCardScale = 0.4;
-constexpr Size kCell{210, 290};
+constexpr Size kCell{210, 290}, kShelf{kCanvas.width, 144};
+// A heading's plate keeps it legible on any habitat.
+constexpr double kPlateHeight = 84;
+constexpr Color kPlateColor{0.23, 0.2, 0.4, 0.85};
 constexpr int kExtraCardPrice = 300;
 constexpr Millis kHalfFlip = 200ms, kBackgroundFade = 300ms;
 
@@ -54,6 +57,7 @@ void album::create() {
         {.top = 15, .bottom = 15});
     layOutCards();
 
+    newAutoSizedImage(view(), kFolder + "shelf.png", kShelf, {screen().centre().x, kShelf.height / 2});
     addCounter({}, "normalscorebg.png", {303, 135}, -270);
     addCounter("golden", "goldenscorebg.png", {303, 137}, 30);
     addCounter("diamond", "icescorebg.png", {301, 141}, 330);
@@ -99,7 +103,11 @@ void album::layOutCards() {
 
 void album::addHeader(std::size_t section, double y) {
     const auto [title, icon] = kSections[section];
-    newTitle(pScrollView->content(), _->t(title), {icon ? 130.0 : 35.0, y}, 60, 4)->anchorX = 0;
+    const auto heading = newTitle(pScrollView->content(), _->t(title), {icon ? 130.0 : 35.0, y}, 60, 4);
+    heading->anchorX = 0;
+    const Rect plate =
+        Rect::at({icon ? 35.0 : 10.0, y - kPlateHeight / 2}, {heading->width() + (icon ? 130 : 55), kPlateHeight});
+    newRoundedRect(pScrollView->content(), plate, kPlateHeight / 2, kPlateColor)->toBack();
     if (icon)
         newAutoSizedImage(pScrollView->content(), fmt::format("resource/worldmap/{}.png", icon), Size{100, 100},
                           {75, y});

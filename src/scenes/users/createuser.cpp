@@ -2,6 +2,7 @@
 #include "core/booksystem/libs/localize.h"
 #include "core/booksystem/soundmanager.h"
 #include "core/config.h"
+#include "core/libs/centredrows.h"
 #include "core/libs/pressandspring.h"
 #include "core/libs/scenechange.h"
 #include "core/usersmanagement/usersmanager.h"
@@ -13,12 +14,13 @@
 namespace frostfin {
 namespace {
 
-constexpr Size kPanelSize{999, 700}, kCell{305, 300};
+constexpr Size kPanelSize{999, 700};
+constexpr CentredRows kRows{3, {305, 300}};
 // From the middle of the screen.
 constexpr Point kCloseButton{490, -300}, kOkButton{490, 310}, kGridCentre{-10, 0};
 
-void onCloseButton() {
-    scenes().hideOverlay(Effect::fade, 300ms);
+bool offersCamera() {
+    return gConfig->pCameraEnabled && engine().platform().services.hasPhotoSource(platform::PhotoSource::camera);
 }
 
 class createuser : public Scene {
@@ -26,18 +28,18 @@ public:
     void create() override {
         _->setLanguage(gConfig->getLanguage());
         const Point centre = screen().centre();
-        newDimmer(view(), 0.8, onCloseButton);
+        newDimmer(view(), 0.8, closePopup);
         newUsersImage(view(), "popupbg.png", kPanelSize, centre)->swallowInput();
 
         const auto grid = newGroup(view());
         grid->setPosition(centre + kGridCentre);
         for (int id = 1; id <= kDrawnAvatars; ++id)
             if (!gUsersManager->isAvatarUsed(id)) addAvatar(grid, id);
-        addCamera(grid);
+        if (offersCamera()) addCamera(grid);
         for (int index = 0; const auto& tile : grid->children())
-            tile->setPosition(gridPlace(index++, grid->children().size(), kCell));
+            tile->setPosition(kRows.placeOf(index++, grid->children().size()));
 
-        newActionButton(view(), "closebutton.png", centre + kCloseButton, onCloseButton);
+        newActionButton(view(), "closebutton.png", centre + kCloseButton, closePopup);
         pOkButton = newActionButton(view(), "okbutton.png", centre + kOkButton, [this] { onOkButton(); });
         pOkButton->setScale(0.0001);
         pOkButton->isVisible = false;
@@ -64,8 +66,6 @@ private:
 
     void addCamera(const Ref<Group>& grid) {
         const auto tile = newUsersImage(grid, "camera.png", kTileSize);
-        tile->isVisible =
-            gConfig->pCameraEnabled && engine().platform().services.hasPhotoSource(platform::PhotoSource::camera);
         pressAndSpring(tile, {.onRelease = [] { gotoSceneWithHistory(kTakeAvatarPicture, withFade()); }});
     }
 

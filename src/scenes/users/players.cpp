@@ -23,12 +23,6 @@ Point fromLowerRight(Point margin) {
     return Point{screen().content.width - gWideScreenCorrection, screen().content.height} - margin;
 }
 
-Point gridPlace(int index, int count, Size cell) {
-    constexpr int kColumns = 3;
-    const int lastColumn = std::min(count, kColumns) - 1, lastRow = (count - 1) / kColumns;
-    return {(index % kColumns - lastColumn / 2.0) * cell.width, (index / kColumns - lastRow / 2.0) * cell.height};
-}
-
 void switchToPlayer(int id) {
     gUsersManager->setCurrentUser(id);
     gWallet->showBalance();

@@ -20,8 +20,6 @@ Ref<Image> newActionButton(const Ref<Group>& parent, const std::string& file, Po
 
 /// So far in from the lower right corner of what the side bars leave of the screen.
 Point fromLowerRight(Point margin);
-/// The middle of a cell in a grid of `count`, three to a row, from the middle of that grid.
-Point gridPlace(int index, int count, Size cell);
 
 /// Makes the player the current one, whose coins and cleared continents the app then shows.
 void switchToPlayer(int id);

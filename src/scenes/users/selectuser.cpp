@@ -5,6 +5,7 @@
 #include "core/config.h"
 #include "core/libs/backbutton.h"
 #include "core/libs/canvas.h"
+#include "core/libs/centredrows.h"
 #include "core/libs/genericpopup.h"
 #include "core/libs/pressandspring.h"
 #include "core/libs/scenechange.h"
@@ -15,7 +16,8 @@
 namespace frostfin {
 namespace {
 
-constexpr Size kCell{290, 290}, kPhotoSize{216, 216}, kFrameSize{242, 243}, kNewUserSize{251, 248};
+constexpr CentredRows kRows{3, {290, 290}};
+constexpr Size kPhotoSize{216, 216}, kFrameSize{242, 243}, kNewUserSize{251, 248};
 constexpr double kBinOpensWithin = 269, kBinTakesWithin = 130, kTapReach = 20, kHeldScale = 0.8;
 constexpr Millis kMoveTime = 300ms;
 
@@ -79,7 +81,7 @@ private:
 
     Point placeAt(std::ptrdiff_t index) const {
         const int cells = std::min<int>(pTiles.size() + 1, usersmanager::kMaxPlayers);
-        return screen().centre() + gridPlace(index, cells, kCell);
+        return screen().centre() + kRows.placeOf(index, cells);
     }
     Point homeOf(const Tile& tile) const { return placeAt(std::ranges::find(pTiles, tile) - pTiles.begin()); }
     double distanceToBin(const Tile& tile) const { return distance(tile.group->position(), pBin->position()); }

@@ -6,6 +6,7 @@
 #include "core/usersmanagement/continents.h"
 #include "core/usersmanagement/progressmanager.h"
 #include "core/usersmanagement/usersmanager.h"
+#include "engine/input/input.h"
 
 namespace frostfin {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 const std::string kFolder = kWorldMapFolder;
 constexpr double kContinentIconScale = 1.7;
 constexpr double kGameIconScale = 1.2;  // on screen, whatever its continent's zoom
+constexpr double kCaptionRoom = 250;
 constexpr Millis kMoveTime = 400ms, kFadeTime = 300ms;
 // White captions lie over ice and sand as well as sea.
 constexpr Color kCaptionInk{0.23, 0.2, 0.33};
@@ -30,19 +32,31 @@ void GameIcon::init() {
     const Ref<Group> icon = self<Group>();
     const XmlNode picture = pElement.required("image");
     newAutoSizedImage(icon, kFolder + picture.text(), picture.size());
-    newAdvancedText(icon,
-                    {.text = _->getTranslationFromXML(pElement.required("text")).value_or(""),
-                     .y = -80,
-                     .width = 250,
-                     .font = "Lobster1.4",
-                     .fontSize = 30,
-                     .align = Align::center},
-                    {.shadow = TextShadow{}, .stroke = TextStroke{kCaptionInk, 1.5}});
+    addCaption();
     if (!gProgressManager->isGameCompleted(gUsersManager->getCurrentUserId(), pGame.book, pGame.id))
         if (const auto badge = newAutoSizedImage(icon, kFolder + "minicard.png", Size{47, 69}, {40, 25}))
             badge->rotation = 10;
     setScale(pOriginalScale);
     alpha = 0;
+}
+
+// A second line would lie on the picture, so a long caption shrinks instead.
+void GameIcon::addCaption() {
+    const std::string words = _->getTranslationFromXML(pElement.required("text")).value_or("");
+    const auto caption = newAdvancedText(self<Group>(), {.text = words, .y = -80, .font = "Lobster1.4", .fontSize = 30},
+                                         {.shadow = TextShadow{}, .stroke = TextStroke{kCaptionInk, 1.5}});
+    if (caption->width() > kCaptionRoom) caption->setScale(kCaptionRoom / caption->width());
+}
+
+bool GameIcon::onTouchGameIcon_posicionament(const Touch& touch) {
+    const Point finger = parent()->contentToLocal(touch.position);
+    if (touch.began()) {
+        input().setFocus(self(), touch);
+        pGrip = finger - position();
+    } else if (touch.focused) {
+        setPosition(finger - pGrip);
+    }
+    return true;
 }
 
 Continent::Continent(const Ref<Group>& map, const ContinentPlan& plan) : pPlan(plan), pIcon(newGroup(map)) {

@@ -22,6 +22,7 @@ public:
     /// `centre` is how far the screen's centre will lie from the map's origin.
     void zoomTo(double scale, Point centre);
     void showMap() { animate({.alpha = 1, .time = 300ms}); }
+    void hideMap() { animate({.alpha = 0, .time = 300ms}); }
 
     bool pIsAnimating = false;
 

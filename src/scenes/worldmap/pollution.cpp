@@ -73,20 +73,28 @@ void addSmog(const Ref<Group>& layer) {
         if (const auto cloud = addPicture(layer, "cloud.png", patch.size, patch.pixel - kOriginPixel)) wobble(*cloud);
 }
 
+struct Layer {
+    const char* continent;
+    Patch stain;  // its sick land and murky coasts, beneath the rest
+    void (*pollute)(const Ref<Group>&);
+};
+
 /// Back to front.
-constexpr std::pair<const char*, void (*)(const Ref<Group>&)> kLayers[] = {
-    {"northam", addRubbish}, {"southam", addStumps}, {"africa", addDrought},
-    {"europe", addTractors}, {"australia", addFire}, {"asia", addSmog}};
+constexpr Layer kLayers[] = {
+    {"northam", {{760, 610}, {1240, 900}}, addRubbish},  {"southam", {{1200, 1400}, {700, 1000}}, addStumps},
+    {"africa", {{1950, 1130}, {900, 1100}}, addDrought}, {"europe", {{1940, 470}, {700, 640}}, addTractors},
+    {"australia", {{3120, 1460}, {640, 640}}, addFire},  {"asia", {{2740, 700}, {1240, 1240}}, addSmog}};
 
 }  // namespace
 
 Pollution::Pollution(const Ref<Group>& map) : pTint(newRect(map, kMapBounds, {1, 0, 0})) {
     pTint->blendMode = BlendMode::add;
     pTint->alpha = 0;
-    for (const auto& [continent, pollute] : kLayers) {
+    for (const auto& [continent, stain, pollute] : kLayers) {
         const Ref<Group> layer = pLayers[continent] = newGroup(map);
         layer->isVisible = false;
         layer->alpha = 0;
+        addPicture(layer, fmt::format("{}stain.png", continent), stain.size, stain.pixel - kOriginPixel);
         pollute(layer);
     }
 }

@@ -65,9 +65,10 @@ void WorldMap::leave() {
     pMusic.stop();
 }
 
-void WorldMap::showWorldIcons() {
+// An open continent's icon has given way to those of its games.
+void WorldMap::fadeWorldIcons(double alpha) {
     for (const Continent& continent : pContinents)
-        if (!continent.isActive()) continent.pIcon->animate({.alpha = 1, .time = 300ms});
+        if (!continent.isActive()) continent.pIcon->animate({.alpha = alpha, .time = 300ms});
 }
 
 void WorldMap::zoomMap(const Continent* continent) {

@@ -24,6 +24,8 @@ public:
     void activateContinent(Continent& continent, bool force);
     /// The child's turn: input goes on, and the continents' icons and the buttons come in.
     void handOver();
+    void showWorldIcons() { fadeWorldIcons(1); }
+    void hideWorldIcons() { fadeWorldIcons(0); }
     /// Ends the music, and whatever waits for a voice or a launch.
     void leave();
     bool takesInput() const { return pTakesInput; }
@@ -49,7 +51,7 @@ private:
     void checkContinentActivation();
     void deactivateContinent(Continent& continent);
     void deactivateAllContinents();
-    void showWorldIcons();
+    void fadeWorldIcons(double alpha);
 
     bool pTakesInput = false;
     Owner pLaunch;

@@ -4,16 +4,26 @@
 #include "core/libs/scenechange.h"
 #include "core/usersmanagement/usersmanager.h"
 #include "drive/catalogue.h"
+#include "engine/display/screen.h"
 #include "scenes/users/players.h"
 
 namespace frostfin {
 namespace {
 
-constexpr char kTitle[] = "scenes.licensesplash";
+constexpr char kTitle[] = "scenes.licensesplash", kLoading[] = "scenes.startloading";
 
 void enter(Child& child, const std::string& scene) {
     gotoSceneWithHistory(scene);
     child.waitForScene(scene);
+}
+
+// It moves on as soon as it is shown, so a still of it is left on the stage.
+void showLoading(Child& child) {
+    gotoSceneWithHistory(kLoading);
+    const Ref<Image> still = captureObject(scenes().current()->view(), screen().area());
+    still->size = screen().content;
+    still->setPosition(screen().centre());
+    child.waitForScene("scenes.mainmenu");
 }
 
 void showChooser(Child& child) {
@@ -34,7 +44,7 @@ void showPlayers(Child& child) {
     enter(child, kSelectUser);
 }
 
-const ScreenEntry splash("scenes.qfxsplash"), title(kTitle), loading("scenes.startloading");
+const ScreenEntry splash("scenes.qfxsplash"), title(kTitle), loading(kLoading, showLoading);
 const ScreenEntry chooser("core.libs.navigationbuttons.chooselanguage", showChooser);
 const ScreenEntry gate("scenes.parentalgate", showGate), parents("scenes.parentsarea");
 const ScreenEntry players(kSelectUser, showPlayers), photo(kTakeAvatarPicture);

@@ -4,6 +4,7 @@
 #include "core/libs/scenechange.h"
 #include "core/usersmanagement/usersmanager.h"
 #include "drive/catalogue.h"
+#include "engine/display/screen.h"
 #include "scenes/album/album.h"
 #include "scenes/playagainpopup.h"
 #include "scenes/unlockgamepopup.h"
@@ -61,6 +62,12 @@ const ScreenEntry fullAlbum("scenes.album.album/full", browseFullAlbum);
 const ScreenEntry viewer("scenes.album.cardpopup", showCard);
 const ScreenEntry unlock("scenes.unlockgamepopup", [](Child&) { showUnlockGamePopup({"northam", "airhockey"}, 1000); });
 const ScreenEntry chest("scenes.gamecompleted", showChest);
+const ScreenEntry prize("scenes.gamecompleted/card", [](Child& child) {
+    showChest(child);
+    child.run(2s);
+    child.tap(screen().centre() + Point{0, 150});
+    child.run(2500ms);
+});
 const ScreenEntry gameOver("scenes.gameoverpopup", showGameOver);
 const ScreenEntry playAgain("scenes.playagainpopup", [](Child&) { showPlayAgainPopup({}); });
 const ScreenEntry question("scenes.genericpopup", [](Child&) {

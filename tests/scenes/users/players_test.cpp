@@ -48,8 +48,8 @@ TEST_F(PlayersTest, TheFirstVisitMakesAPlayerWithTheChosenAvatar) {
     enter(kSelectUser);
     run(1s);
     ASSERT_EQ(scenes().overlayName(), kCreateUser);
-    const Point ok{1130, 710}, camera{935, 550};
-    for (const Point point : {ok, camera, Point{630, 250}}) tap(point);
+    const Point ok{1130, 710};
+    for (const Point point : {ok, Point{630, 250}}) tap(point);
     run(1s);
     tap(ok);
     settle();

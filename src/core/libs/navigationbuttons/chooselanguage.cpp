@@ -3,6 +3,7 @@
 #include "core/booksystem/libs/localize.h"
 #include "core/config.h"
 #include "core/libs/backbutton.h"
+#include "core/libs/centredrows.h"
 #include "core/libs/pressandspring.h"
 #include "core/libs/scenechange.h"
 #include "core/libs/whentapped.h"
@@ -14,9 +15,11 @@ namespace frostfin {
 namespace {
 
 constexpr char kChooser[] = "core.libs.navigationbuttons.chooselanguage";
+const std::string kFolder = "core/libs/navigationbuttons/";
 constexpr char kReload[] = "core.libs.navigationbuttons.languagereload";
-constexpr int kButtonsInRow = 5;
-constexpr Size kButtonSize{200, 202}, kCell{250, 260};
+constexpr CentredRows kRows{5, {250, 260}};
+constexpr Size kButtonSize{200, 202}, kFlagSize{120, 90}, kFriendsSize{1100, 340};
+constexpr double kFlagY = -28, kLabelY = 34, kFriendsY = 190;
 constexpr double kBackdropAlpha = 0.8, kPressedScale = 0.6;
 constexpr Millis kReloadDelay = 200ms, kReloadFade = 200ms;
 
@@ -28,13 +31,6 @@ std::string labelOf(const std::string& code) {
     return names.contains(code) ? names.at(code) : code;
 }
 
-/// From the middle of the block, in which every row is centred.
-Point placeOf(int index, int count) {
-    const int row = index / kButtonsInRow, lastRow = (count - 1) / kButtonsInRow;
-    const int lastColumn = std::min(count - row * kButtonsInRow, kButtonsInRow) - 1;
-    return {(index % kButtonsInRow - lastColumn / 2.0) * kCell.width, (row - lastRow / 2.0) * kCell.height};
-}
-
 class chooselanguage : public Scene {
 public:
     void create() override {
@@ -43,10 +39,11 @@ public:
         whenTapped(backdrop, [this] {
             if (!pHasChosen) scenes().hideOverlay();
         });
+        newImage(view(), kFolder + "friends.png", kFriendsSize)->setPosition(screen().centre() + Point{0, kFriendsY});
 
         const auto& codes = gConfig->pAvailableLanguages;
         for (int index = 0, count = std::ssize(codes); index < count; ++index)
-            addButton(codes[index], screen().centre() + placeOf(index, count));
+            addButton(codes[index], screen().centre() + kRows.placeOf(index, count));
     }
 
 private:
@@ -54,8 +51,14 @@ private:
         const auto button = newGroup(view());
         button->setPosition(position);
         newImage(button, "resource/common/genericbutton.png", kButtonSize);
-        newText(button,
-                {.text = labelOf(code), .width = 150, .font = "Lobster1.4", .fontSize = 30, .align = Align::center});
+        // For those who cannot read yet.
+        if (const auto flag = newImage(button, kFolder + "flags/" + code + ".png", kFlagSize)) flag->y = kFlagY;
+        newText(button, {.text = labelOf(code),
+                         .y = kLabelY,
+                         .width = 150,
+                         .font = "Lobster1.4",
+                         .fontSize = 30,
+                         .align = Align::center});
         whenTapped(button, [this, button, code] {
             if (!pHasChosen) changeLanguage(button, code);
         });
