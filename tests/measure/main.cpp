@@ -89,7 +89,7 @@ Figures growthOverVisits() {
     for (const Place& game : games) visit(game);
     const double before = residentMiB();
     for (int i = 0; i < kVisits; ++i) visit(games[i % games.size()]);
-    return {residentMiB() - before};
+    return {residentMiB() - before, peakResidentMiB()};
 }
 
 // On the desktop side, so that polling the window and mixing sound count.
@@ -125,6 +125,7 @@ int main() {
     setenv("ALSOFT_DRIVERS", "null", false);  // mixes as for a loudspeaker, on any machine
     setLogSink({});
     measureLaunch();
-    fmt::print("growth over {} game visits: {:.1f} MiB\n", kVisits, take(growthOverVisits).front());
+    const Figures visits = take(growthOverVisits);
+    fmt::print("growth over {} game visits: {:.1f} MiB, with a peak of {:.0f} MiB\n", kVisits, visits[0], visits[1]);
     fmt::print("a screen on which nothing moves: {:.2f} % of a core\n", 100 * take(idleShareOfCore).front());
 }
