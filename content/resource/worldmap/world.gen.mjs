@@ -132,9 +132,9 @@ class World {
     const murk = [[110, 0.4], [60, 0.55]].map(([reach, opacity]) => `<path d="${strand}" stroke-width="${reach}" stroke-opacity="${opacity}"/>`);
     const drab = `<filter id="soft" x="-.3" y="-.3" width="1.6" height="1.6"><feGaussianBlur stdDeviation="18"/></filter>
       <mask id="reach"><path d="${rounded(ring, 60)}" fill="#fff" stroke="#fff" stroke-width="50" filter="url(#soft)"/></mask>
-      <g mask="url(#reach)" opacity=".76" stroke-linejoin="round">
-        <g fill="none" stroke="#3c5a3e">${murk.join('')}</g>
-        <path d="${strand}" fill-rule="evenodd" fill="${color}" stroke="#b3a586" stroke-width="5"/>
+      <g mask="url(#reach)" opacity=".58" stroke-linejoin="round">
+        <g fill="none" stroke="#5c8058">${murk.join('')}</g>
+        <path d="${strand}" fill-rule="evenodd" fill="${color}" stroke="#e2d6b6" stroke-width="5"/>
       </g>`;
     return svg(box, drab + drawSprites(remains, box), scale);
   }

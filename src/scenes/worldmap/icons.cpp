@@ -14,7 +14,7 @@ namespace {
 const std::string kFolder = kWorldMapFolder;
 constexpr double kContinentIconScale = 1.7;
 constexpr double kGameIconScale = 1.2;  // on screen, whatever its continent's zoom
-constexpr double kCaptionRoom = 250;
+constexpr double kCaptionRoom = 156;    // or those of neighbouring icons would meet
 constexpr Millis kMoveTime = 400ms, kFadeTime = 300ms;
 // White captions lie over ice and sand as well as sea.
 constexpr Color kCaptionInk{0.23, 0.2, 0.33};
