@@ -3,6 +3,7 @@
 #include <set>
 
 #include "drive/catalogue.h"
+#include "players/smallchild.h"
 
 namespace frostfin {
 namespace {
@@ -55,8 +56,10 @@ void takeStep(Child& child, const mazechase& game, Way way) {
 }
 
 void play(Child& child, mazechase& game) {
+    Way way = Way::stopped;
     while (game.pLivesLeft > 0 && (RewardCard::isDue() || game.pSavedTrees.count < 5)) {
-        takeStep(child, game, wayToSave(game));
+        if (wayToSave(game) != way) child.run(kReactionTime);  // every turn takes a small child a moment
+        takeStep(child, game, way = wayToSave(game));
         if (game.pPlayer.pActive && game.pSavedTrees.count > 0) child.midPlay();
     }
     while (game.pLivesLeft > 0) takeStep(child, game, wayIntoTrouble(game));
