@@ -12,9 +12,9 @@ const puzzle = ({ file, targets }) => `
 export default ({ yaml }) => `
   <part name="page/page">
     <part name="page/game" gamemodule="perception.findthedifferences" rewardid="pez" iterations="3" random="1">
-      <hint image="hintbutton.png" selectedimage="hintbutton_selected.png" left="1254" top="530" width="96" height="96"/>
+      <hint image="hintbutton.png" selectedimage="hintbutton_selected.png" left="1248" top="530" width="96" height="96"/>
       <marker width="${MARKER}" height="${MARKER}">{{id}}/marker.png</marker>
-      <part name="page/character" animal="pez" scale="0.035" left="1254" top="800"/>
+      <part name="page/character" animal="pez" scale="0.031" left="1246" top="800"/>
       <puzzles>${readPuzzles(yaml).map(puzzle).join('')}</puzzles>
       <part name="page/sounds" common="snap"/>
     </part>
