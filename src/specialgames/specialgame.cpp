@@ -14,18 +14,39 @@ constexpr Point kSpeechMargin{170, 60};  // from the top-right corner
 
 }  // namespace
 
-void SpecialGame::show(Phase phase) {
+void SpecialScene::show(Phase phase) {
     if (phase == Phase::did) return begin();
     scenes().removeHidden();
     playMainMusic("arcadetheme");
     introduce();
 }
 
-void SpecialGame::hide(Phase phase) {
+void SpecialScene::hide(Phase phase) {
     if (phase == Phase::did) return;
     cancelOwned();
     gSoundManager->stopVoiceOff();
     leave();
+    scenes().removeScene(name());
+}
+
+Ref<Group> SpecialScene::buildPlayGroup() {
+    newImage(view(), imageFile("background.jpg"), kCanvas)->setPosition(screen().centre());
+    const auto group = newGroup(view());
+    group->setPosition(canvasOrigin());
+    return group;
+}
+
+void SpecialScene::buildSpeechButton(std::vector<std::string> files) {
+    pSpeechButton = newSpeechButton(view(), {.pausedImage = {"resource/common/pausedicon.png", kSpeechIcon},
+                                             .playingImage = {"resource/common/playingicon.png", kSpeechIcon},
+                                             .directory = speechFolder(),
+                                             .files = std::move(files)});
+    pSpeechButton->setPosition({screen().content.width - kSpeechMargin.x - gWideScreenCorrection, kSpeechMargin.y});
+}
+
+void SpecialScene::say(const std::string& file) {
+    pSpeechButton->changeAudioFile(speechFolder(), file);
+    pSpeechButton->playSpeech();
 }
 
 void SpecialGame::startGame(std::optional<int>) {
@@ -40,26 +61,6 @@ void SpecialGame::endGame() {
     GameItem::pName = pGameId = pIdentity.gameId;
     pGameRewardId = pIdentity.card;
     gProgressManager->gameCompleted(*this);
-}
-
-Ref<Group> SpecialGame::buildPlayGroup() {
-    newImage(view(), imageFile("background.jpg"), kCanvas)->setPosition(screen().centre());
-    const auto group = newGroup(view());
-    group->setPosition(canvasOrigin());
-    return group;
-}
-
-void SpecialGame::buildSpeechButton(std::vector<std::string> files) {
-    pSpeechButton = newSpeechButton(view(), {.pausedImage = {"resource/common/pausedicon.png", kSpeechIcon},
-                                             .playingImage = {"resource/common/playingicon.png", kSpeechIcon},
-                                             .directory = speechFolder(),
-                                             .files = std::move(files)});
-    pSpeechButton->setPosition({screen().content.width - kSpeechMargin.x - gWideScreenCorrection, kSpeechMargin.y});
-}
-
-void SpecialGame::say(const std::string& file) {
-    pSpeechButton->changeAudioFile(speechFolder(), file);
-    pSpeechButton->playSpeech();
 }
 
 }  // namespace frostfin

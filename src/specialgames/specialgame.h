@@ -7,25 +7,15 @@
 
 namespace frostfin {
 
-class SpecialGame : public Scene, public GameItem {
+/// Any screen of such a game, also one that cannot be won, like a chooser.
+class SpecialScene : public Scene {
 public:
-    struct Identity {
-        std::string folder;  // under "specialgames/"
-        std::string gameId;  // that of its map icon
-        std::string card;
-    };
-
-    explicit SpecialGame(Identity identity) : pIdentity(std::move(identity)) {}
+    /// The folder lies under "specialgames/".
+    explicit SpecialScene(const std::string& folder) : pFolder("specialgames/" + folder + "/") {}
 
     void show(Phase phase) final;
     void hide(Phase phase) final;
 
-    /// Enters this scene anew.
-    void startGame(std::optional<int> level = {}) override;
-    /// Records the win and opens the chest.
-    void endGame();
-
-    std::string pGameId;
     Ref<SpeechButtonObject> pSpeechButton;
 
 protected:
@@ -36,12 +26,10 @@ protected:
     /// It is about to fade out: the moment to stop looping sounds, before the next scene starts its own.
     virtual void leave() {}
 
-    static void restartAt(const std::string& scene);
-
     // Paths in the game's folder.
-    std::string imageFile(const std::string& file) const { return folder() + "images/" + file; }
-    std::string soundFile(const std::string& name) const { return folder() + "sound/" + name + ".mp3"; }
-    std::string speechFolder() const { return folder() + "speech/"; }
+    std::string imageFile(const std::string& file) const { return pFolder + "images/" + file; }
+    std::string soundFile(const std::string& name) const { return pFolder + "sound/" + name + ".mp3"; }
+    std::string speechFolder() const { return pFolder + "speech/"; }
 
     /// Shows "background.jpg" and returns a group over it whose coordinates are the canvas's.
     Ref<Group> buildPlayGroup();
@@ -51,8 +39,30 @@ protected:
     void say(const std::string& file);
 
 private:
-    std::string folder() const { return "specialgames/" + pIdentity.folder + "/"; }
+    std::string pFolder;
+};
 
+class SpecialGame : public SpecialScene, public GameItem {
+public:
+    struct Identity {
+        std::string folder;
+        std::string gameId;  // that of its map icon
+        std::string card;
+    };
+
+    explicit SpecialGame(Identity identity) : SpecialScene(identity.folder), pIdentity(std::move(identity)) {}
+
+    /// Enters this scene anew.
+    void startGame(std::optional<int> level = {}) override;
+    /// Records the win and opens the chest.
+    void endGame();
+
+    std::string pGameId;
+
+protected:
+    static void restartAt(const std::string& scene);
+
+private:
     Identity pIdentity;
 };
 

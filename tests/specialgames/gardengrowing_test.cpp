@@ -19,6 +19,10 @@ protected:
         open("garden.sowing");
         waitFor(State::SEEDS);
     }
+    void openAtWatering() {
+        open("garden.watering");
+        waitFor(State::WATER);
+    }
 };
 
 TEST_F(Garden, TheShovelDigsTheLeftOfTwoMarkersAndNoHoleTwice) {
@@ -46,10 +50,26 @@ TEST_F(Garden, AHoleKeepsItsFirstSeeds) {
     EXPECT_EQ(game().pState, State::SEEDS);
 }
 
+TEST_F(Garden, FollowingTheHintWatersTheFirstPlantWhereverTheCanIsHeld) {
+    for (const Point grip : {Point{-80, -45}, Point{80, 45}}) {
+        openAtWatering();
+        const Ref<DisplayObject> finger = game().pHint->children().at(0);
+        Point hintEnd = finger->localToContent({});
+        for (int frame = 0; frame < 3 * kFramesPerSecond; ++frame, child.step())
+            if (const Point tip = finger->parent()->localToContent(finger->position()); tip.x < hintEnd.x)
+                hintEnd = tip;
+
+        child.press(game().pCan.group->localToContent(grip));
+        child.slideTo(hintEnd);
+        child.run(2s);
+        child.lift();
+        EXPECT_TRUE(game().holes[0].pPlant.pAllGrownUp) << grip.x;
+        EXPECT_FALSE(game().holes[2].pPlant.pAllGrownUp);
+    }
+}
+
 TEST_F(Garden, LeavingWithTheCanInHandStopsTheWaterAndTheVoice) {
-    openAtSowing();
-    for (const auto& hole : game().holes) child.drag(game().pEnvelopes[0], hole.image);
-    waitFor(State::WATER);
+    openAtWatering();
     child.press(game().pCan.group->localToContent({}));
     child.run(300ms);
     const Sound voice = audio().soundOn(soundmanager::pVoiceOffChannel);

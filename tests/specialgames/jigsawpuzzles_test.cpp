@@ -266,6 +266,42 @@ TEST_F(Jigsaw, APhotoIsCutFinishedAndNotStored) {
     EXPECT_THAT(files().read("puzzlesdata.json", Directory::documents).value(), Not(testing::HasSubstr(kCustom)));
 }
 
+TEST_F(Jigsaw, APieceFliesBackToTheTrayAndPiecesShiftSideways) {
+    puzzle& board = start(2);
+    Piece& piece = nextPiece(child, board);
+    const Point first = piece.image->position();
+    const double scale = piece.image->xScale;
+    put(child, board, piece, board.pSnapPoints.at(piece.pId % 9).position);
+    child.run(500ms);
+    board.pTray->returnToScroll(piece);
+    child.run(1s);
+    EXPECT_TRUE(piece.pInScroll && !piece.pSnapPoint);
+    EXPECT_DOUBLE_EQ(piece.image->x, first.x);
+    EXPECT_DOUBLE_EQ(piece.image->xScale, scale);
+
+    const std::vector<Piece*> waiting = board.pTray->getSortedScrollItems();
+    board.pTray->moveScrollItemsDown(8, waiting);
+    board.pTray->moveScrollItemUp(1, *waiting[1]);
+    child.run(500ms);
+    EXPECT_DOUBLE_EQ(waiting[1]->image->x, first.y);
+    EXPECT_DOUBLE_EQ(waiting[6]->image->x, first.x);
+    EXPECT_DOUBLE_EQ(waiting[7]->image->x, waiting[8]->image->y);
+}
+
+TEST_F(Jigsaw, OnlyInRotationModeArePiecesDealtTurnedAndTurnedByATap) {
+    puzzle& board = start(3);
+    for (const bool isOn : {false, true}) {
+        board.pRotationMode = isOn;
+        board.nextPuzzle();
+        const Ref<Image> top = nextPiece(child, board).image;
+        EXPECT_EQ(std::ranges::any_of(board.pPieces, [](auto& piece) { return piece.image->rotation != 0; }), isOn);
+        const double dealt = top->rotation;
+        child.tap(top);
+        child.run(300ms);
+        EXPECT_DOUBLE_EQ(top->rotation, dealt + (isOn ? 90 : 0));
+    }
+}
+
 TEST_F(Jigsaw, TheBoardIsDealtAgainSavedMailedAndLeft) {
     puzzle& board = start(1);
     assemble(child, board, 3);

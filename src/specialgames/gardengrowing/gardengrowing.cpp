@@ -31,6 +31,8 @@ constexpr Point kShovelOffset{50, -60}, kSeedsOffset{-50, 40}, kStarsOffset{0, -
 // In the can.
 constexpr Point kSpout{-85, -40};
 constexpr Rect kPourArea = Rect::around({-210, 0}, {60, 40});
+// From the tilted can to where its water comes down.
+constexpr Point kPourOffset{-135, 161};
 
 constexpr double kPigScale = 0.08, kPigMix = 0.2, kUnseen = 0.0001, kPlantAnchor = 0.9;
 constexpr double kDepthPerDig = 0.5, kGrowthPerFrame = 0.02, kSprouted = 0.3, kCanTilt = 50, kThrowTop = 80;
@@ -121,7 +123,7 @@ void gardengrowing::offerShovel() {
     pShovel.figure->onSpine([this](const SpineEvent& event) { onShoverWork(event); });
     pShovel.drag = makeDraggable(pShovel.figure, {.onDrop = [this] { onShoverDrop(); }});
     destroyable.push_back(pShovel.figure);
-    showHintFrom(kShovelHome);
+    showHint(kShovelHome, kHintTarget);
 }
 
 void gardengrowing::onShoverDrop() {
@@ -176,7 +178,7 @@ void gardengrowing::offerSeeds() {
         destroyable.push_back(envelope);
         place.x += kEnvelopeSpacing;
     }
-    showHintFrom(panel->position());
+    showHint(panel->position(), kHintTarget);
 }
 
 void gardengrowing::onCreateEnvelope(const std::string& vegetable, Point home, const Touch& touch) {
@@ -255,7 +257,7 @@ void gardengrowing::offerCan() {
         {.onLift = [this] { tiltCan(); }, .onMove = [this] { discard(pHint); }, .onDrop = [this] { putCanBack(); }});
     destroyable.push_back(pCan.group);
     everyFrame([this] { onEnterFrame(); });
-    showHintFrom(kCanHome);
+    showHint(kCanHome, kHintTarget - kPourOffset);
 }
 
 void gardengrowing::tiltCan() {
@@ -278,12 +280,19 @@ void gardengrowing::putCanBack(Callback then) {
 void gardengrowing::onEnterFrame() {
     if (pState != State::WATER) return;
     for (Hole& hole : holes)
-        if (!hole.pPlant.pAllGrownUp && objectsOverlap(hole.pPlant.image, pCan.pOverlapArea)) grow(hole);
+        if (!hole.pPlant.pAllGrownUp && isWatered(hole.pPlant)) grow(hole);
     if (!std::ranges::all_of(holes, &Plant::pAllGrownUp, &Hole::pPlant)) return;
 
     pState = State::TOPICKUP;
     pCan.group->removeListeners();
     putCanBack([this] { nextState(); });
+}
+
+// A seedling is a mere point, which no small child could aim at, so it counts at the size it will have.
+bool gardengrowing::isWatered(const Plant& plant) const {
+    const Point middle =
+        pPlayGroup->localToContent(plant.image->position()) - Point{0, (kPlantAnchor - 0.5) * kPlantSize.height};
+    return Rect::around(middle, kPlantSize).touches(pCan.pOverlapArea->contentBounds());
 }
 
 void gardengrowing::grow(Hole& hole) {
@@ -367,8 +376,7 @@ void gardengrowing::checkEndGame() {
 
 void gardengrowing::buildPig() {
     pPig = newIdleFigure("resource/album/tradingcards/animals/cerdo.json", kPigPlace);
-    pPig->xScale = -kPigScale;
-    pPig->yScale = kPigScale;
+    pPig->setScale(kPigScale);
     const auto animations = {"idle", "softok", "ok"};
     for (const char* from : animations)
         for (const char* to : animations) pPig->setMix(from, to, kPigMix);
@@ -379,9 +387,9 @@ void gardengrowing::cheer(const std::string& animation) {
     pPig->addAnimation(0, "idle", true);
 }
 
-void gardengrowing::showHintFrom(Point from) {
+void gardengrowing::showHint(Point from, Point to) {
     discard(pHint);
-    pHint = make<instructions::drag>(pPlayGroup, instructions::DragPath{.from = from, .to = kHintTarget});
+    pHint = make<instructions::drag>(pPlayGroup, instructions::DragPath{.from = from, .to = to});
     pHint->startAnimation();
 }
 

@@ -52,6 +52,7 @@ public:
     Shovel pShovel;
     std::vector<Ref<Image>> pEnvelopes;
     WateringCan pCan;
+    Ref<instructions::drag> pHint;
 
 private:
     void introduce() override;
@@ -79,6 +80,7 @@ private:
     void tiltCan();
     void putCanBack(Callback then = {});
     void onEnterFrame();
+    bool isWatered(const Plant& plant) const;
     void grow(Hole& hole);
 
     void offerHarvest();
@@ -89,13 +91,12 @@ private:
 
     void buildPig();
     void cheer(const std::string& animation);
-    void showHintFrom(Point from);
+    void showHint(Point from, Point to);
     Ref<Image> newPicture(const std::string& name, Size size, Point position);
     Ref<Skeleton> newIdleFigure(const std::string& file, Point position);
 
     Ref<Group> pPlayGroup;
     Ref<Skeleton> pPig;
-    Ref<instructions::drag> pHint;
     std::vector<Ref<DisplayObject>> destroyable;  // the tools of the job in hand
     Ref<Image> carretillafront;
     bool pGameFinished = false;

@@ -7,9 +7,9 @@
 #include "core/libs/advancedtext.h"
 #include "core/libs/autosizedimage.h"
 #include "core/libs/camera/camerapopup.h"
-#include "core/libs/canvas.h"
 #include "core/libs/pressandspring.h"
 #include "core/libs/whentapped.h"
+#include "engine/display/screen.h"
 
 namespace frostfin::jigsaw {
 namespace {
@@ -25,7 +25,7 @@ void choosejigsaw::create() {
     _->setLanguage(gConfig->getLanguage());
     stopMainMusic();
     const Point centre = screen().centre();
-    newAutoSizedImage(view(), kImages + "background.jpg", kCanvas, centre);
+    buildPlayGroup();
     newAdvancedText(
         view(), {.text = "Choose a Jigsaw Puzzle", .x = centre.x + 30, .y = 60, .font = "Lobster1.4", .fontSize = 80},
         {.shadow = TextShadow{.distance = 6}});
@@ -35,28 +35,16 @@ void choosejigsaw::create() {
     }
 }
 
-void choosejigsaw::show(Phase phase) {
-    if (phase == Phase::will) {
-        scenes().removeHidden();
-        playMainMusic("arcadetheme");
-    } else {
-        gSoundManager->directPlayVoiceOff("au_jigsawpuzzles.mp3", kFolder + "speech/");
-    }
-}
-
-// The voice stops before the next scene can begin one of its own.
-void choosejigsaw::hide(Phase phase) {
-    if (phase != Phase::will) return;
-    gSoundManager->stopVoiceOff();
-    scenes().removeScene(name());
+void choosejigsaw::begin() {
+    gSoundManager->directPlayVoiceOff("au_jigsawpuzzles.mp3", speechFolder());
 }
 
 choosejigsaw::Thumbnail choosejigsaw::createPuzzleThumbnail(int id, const std::string& folder) {
     const Ref<Group> frame = newGroup(view());
     if (const auto picture =
             newAutoSizedImage(frame, fmt::format("{}thumbs/scene{}.jpg", folder, id), Size{332, 235}, {0, -3}))
-        picture->mask = loadMask(kImages + "thumbframemask.png");
-    newImage(frame, kImages + "thumbframe.png", Size{302, 299});
+        picture->mask = loadMask(imageFile("thumbframemask.png"));
+    newImage(frame, imageFile("thumbframe.png"), Size{302, 299});
     whenTapped(frame, [this, id] { choosePuzzle(id); });
     return {id, frame};
 }

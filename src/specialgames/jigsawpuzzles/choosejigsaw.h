@@ -2,19 +2,19 @@
 #pragma once
 
 #include "specialgames/jigsawpuzzles/jigsaw.h"
+#include "specialgames/specialgame.h"
 
 namespace frostfin::jigsaw {
 
-class choosejigsaw : public Scene {
+class choosejigsaw : public SpecialScene {
 public:
     struct Thumbnail {
         int pId;
         Ref<Group> frame;
     };
 
+    choosejigsaw() : SpecialScene(kGame) {}
     void create() override;
-    void show(Phase phase) override;
-    void hide(Phase phase) override;
 
     /// Asks for a photo to make a jigsaw of.
     void onCustomPuzzle();
@@ -22,6 +22,8 @@ public:
     std::vector<Thumbnail> pThumbnails;
 
 private:
+    void begin() override;
+
     Thumbnail createPuzzleThumbnail(int id, const std::string& folder);
     void choosePuzzle(int id);
 };

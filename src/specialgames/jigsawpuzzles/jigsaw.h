@@ -15,7 +15,7 @@ inline constexpr char kLevelPopup[] = "specialgames.jigsawpuzzles.chooselevelpop
 inline constexpr char kCreator[] = "specialgames.jigsawpuzzles.puzzlecreator";
 inline constexpr char kBoard[] = "specialgames.jigsawpuzzles.puzzle";
 
-inline const std::string kFolder = "specialgames/jigsawpuzzles/";
+inline const std::string kGame = "jigsawpuzzles", kFolder = "specialgames/" + kGame + "/";
 inline const std::string kImages = kFolder + "images/", kLayouts = kFolder + "layouts/";
 inline const std::string kPictures = kFolder + "jigsawspackage/";
 

@@ -27,14 +27,14 @@ const SceneRegistration<puzzle> registration(kBoard);
 
 }  // namespace
 
-puzzle::puzzle() : SpecialGame({.folder = "jigsawpuzzles", .gameId = "jigsawpuzzles", .card = "cangrejo"}) {}
+puzzle::puzzle() : SpecialGame({.folder = kGame, .gameId = kGame, .card = "cangrejo"}) {}
 
 void puzzle::create() {
     _->setLanguage(gConfig->getLanguage());
     stopMainMusic();
     pSparkle = loadCommonSound("sparkle");
     pSnap = loadCommonSound("gamesnap");
-    pLayer.buildFromFile(kImages + "puzzlescreen.xml", kImages, view());
+    pLayer.buildFromFile(imageFile("puzzlescreen.xml"), kImages, view());
     pBoard = newGroup(view());
     pBoard->setPosition(screen().centre() - Rect::at({}, kBoardSize).centre());
     preparePuzzle();
@@ -71,7 +71,6 @@ void puzzle::begin() {
 
 void puzzle::leave() {
     for (const Piece& piece : pPieces) cancelTweens(piece.image);
-    scenes().removeScene(name());
 }
 
 void puzzle::nextPuzzle() {

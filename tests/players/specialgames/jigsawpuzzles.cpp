@@ -93,13 +93,23 @@ void openLevelPopup(Child& child) {
     choosePicture(child, 1);
 }
 
+/// A level, each with a picture of its own, when so many pieces are left.
+Play boardWith(int level, std::size_t left, Millis then = 0ms) {
+    return [=](Child& child) {
+        openChooser(child);
+        choosePicture(child, level);
+        assemble(child, startLevel(child, level), left);
+        child.run(then);
+    };
+}
+
 const Autoplayer player(kChooser, Play(play));
 const ScreenEntry levels(kLevelPopup, openLevelPopup);
 const ScreenEntry camera("core.libs.camera.camerapopup", [](Child& child) { openChooser(child).onCustomPuzzle(); });
-const ScreenEntry firstBoard(kBoard, [](Child& child) {
-    openLevelPopup(child);
-    startLevel(child, 1);
-});
+const ScreenEntry boards[] = {
+    ScreenEntry(kBoard, boardWith(1, 4)),        ScreenEntry("jigsaw.3x3", boardWith(2, 5)),
+    ScreenEntry("jigsaw.4x4", boardWith(3, 9)),  ScreenEntry("jigsaw.6x4", boardWith(4, 16)),
+    ScreenEntry("jigsaw.7x5", boardWith(5, 22)), ScreenEntry("jigsaw.finished", boardWith(1, 0, 2s))};
 
 }  // namespace
 }  // namespace frostfin::jigsaw

@@ -6,6 +6,7 @@
 #include "core/booksystem/libs/localize.h"
 #include "core/booksystem/soundmanager.h"
 #include "core/config.h"
+#include "core/libs/backbutton.h"
 #include "core/usersmanagement/usersmanager.h"
 #include "engine/display/screen.h"
 #include "scenes/launchgame.h"
@@ -128,6 +129,20 @@ TEST_F(AlbumTest, AFaceDownCardAnswersByItsKind) {
     tapCard("oso");
     EXPECT_TRUE(runUntil([] { return scenes().currentName() == "core.booksystem.scenes.bookscene"; }));
     EXPECT_EQ(gBookManager->getCurrentSceneName(), "airhockey");
+}
+
+TEST_F(AlbumTest, TheGardenAndTheJigsawsOpenFromTheirCardsAndLeadBack) {
+    enter(kAlbum);
+    for (const auto& [card, book, scene] : {std::tuple{"cerdo", "europe", "specialgames.gardengrowing.gardengrowing"},
+                                            {"cangrejo", "australia", "specialgames.jigsawpuzzles.choosejigsaw"}}) {
+        tapCard(card);
+        settle();
+        EXPECT_EQ(scenes().currentName(), scene);
+        EXPECT_EQ(gBookManager->pId, book);
+        tap(gBackButton->pDisplayGroup->contentBounds().centre());
+        run(1500ms);
+        ASSERT_EQ(scenes().currentName(), kAlbum);
+    }
 }
 
 TEST_F(AlbumTest, AGameThatDoesNotExistStartsNothing) {
