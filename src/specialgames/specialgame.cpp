@@ -25,6 +25,8 @@ void SpecialScene::hide(Phase phase) {
     if (phase == Phase::did) return;
     cancelOwned();
     gSoundManager->stopVoiceOff();
+    for (const auto& [channel, sound] : pPlayed)
+        if (audio().soundOn(channel) == sound) audio().stop(channel);
     leave();
     scenes().removeScene(name());
 }
@@ -47,6 +49,10 @@ void SpecialScene::buildSpeechButton(std::vector<std::string> files) {
 void SpecialScene::say(const std::string& file) {
     pSpeechButton->changeAudioFile(speechFolder(), file);
     pSpeechButton->playSpeech();
+}
+
+void SpecialScene::play(const Sound& sound) {
+    if (const int channel = audio().play(sound)) pPlayed[channel] = sound;
 }
 
 void SpecialGame::startGame(std::optional<int>) {

@@ -2,6 +2,8 @@
 // so they restart by being built anew. What a game starts with after(), tween() and the like ends when it is left.
 #pragma once
 
+#include <map>
+
 #include "core/gameitem.h"
 #include "core/libs/speechbutton.h"
 
@@ -37,9 +39,12 @@ protected:
     void buildSpeechButton(std::vector<std::string> files);
     /// Speaks the file, which the speech button repeats from then on.
     void say(const std::string& file);
+    /// On a free channel, and cut short when the scene is left.
+    void play(const Sound& sound);
 
 private:
     std::string pFolder;
+    std::map<int, Sound> pPlayed;  // by channel
 };
 
 class SpecialGame : public SpecialScene, public GameItem {

@@ -82,6 +82,21 @@ TEST_F(Garden, LeavingWithTheCanInHandStopsTheWaterAndTheVoice) {
     EXPECT_FALSE(scenes().find(kGarden));
 }
 
+TEST_F(Garden, LeavingCutsTheRattleOfTheSeedsShort) {
+    openAtSowing();
+    int channel = 0;
+    Owner listener;
+    listener.listen(audio().started, [&](const Sound& sound, int on) {
+        if (fileOf(sound).ends_with("seed.mp3")) channel = on;
+    });
+    child.drag(game().pEnvelopes[0], game().holes[0].image);
+    child.waitFor([&] { return channel != 0; }, "the seeds to fall");
+    const Sound rattle = audio().soundOn(channel);
+    child.tapBackButton();
+    child.waitFor([] { return scenes().currentName() == kMap; }, "the map");
+    EXPECT_NE(audio().soundOn(channel), rattle);
+}
+
 TEST_F(Garden, EachRestartBeginsAfreshAndBackStillLeadsToTheMap) {
     open("europe/plantvegetables");
     for (int restart = 0; restart < 2; ++restart) {

@@ -142,7 +142,7 @@ void gardengrowing::onShoverDrop() {
 void gardengrowing::onShoverWork(const SpineEvent& event) {
     if (event.eventName != "shoverup") return;
     Hole& hole = *pShovel.pHole;
-    audio().play(pSounds.dig);
+    play(pSounds.dig);
     newEmitter(pPlayGroup, imageFile("shoversand.json"), hole.image->position() + kSandOffset);
     if (hole.pFinished) return;
 
@@ -208,7 +208,7 @@ void gardengrowing::sow(Hole& hole, const Ref<Image>& copy) {
     const auto pour = [this, copy] {
         newEmitter(pPlayGroup, imageFile("seedsemitter.json"), copy->position() + kSeedsOffset);
         copy->toFront();
-        audio().play(pSounds.seed);
+        play(pSounds.seed);
     };
     tween(copy, glide(hole.image->position() + kEnvelopeOffset, kMove));
     tween(copy, {.rotation = -90, .time = kMove, .delay = 500ms, .easing = easing::outQuad, .onComplete = pour});
@@ -303,7 +303,7 @@ void gardengrowing::grow(Hole& hole) {
 
     hole.pPlant.pAllGrownUp = true;
     starBurst(pPlayGroup, plant->position() + kStarsOffset);
-    audio().play(pSounds.gameok);
+    play(pSounds.gameok);
     cheer("softok");
 }
 
@@ -335,7 +335,7 @@ void gardengrowing::onTouchPlant(Hole& hole) {
         vegetable->anchorY = kPlantAnchor;  // or its tip would come through the barrow's floor
     }
     hole.pPlant.pPlaced = true;
-    audio().play(pSounds.boing);
+    play(pSounds.boing);
     throwIntoBarrow(vegetable, isCarrot);
     gWallet->addCoins(kCoinsPerVegetable, pPlayGroup->localToContent(place), {.oneIconPerCoin = true});
     discard(pHint);

@@ -198,7 +198,7 @@ bool puzzle::checkSnapPoints(Piece& piece) {
     if (point->pId == piece.pId)
         place(piece);
     else
-        audio().play(pSnap);
+        play(pSnap);
     return true;
 }
 
@@ -210,7 +210,7 @@ void puzzle::place(Piece& piece) {
     pStars->setPosition(piece.pSnapPoint->position);
     pStars->toFront();
     pStars->start();
-    audio().play(pSparkle);
+    play(pSparkle);
     gWallet->addCoins(kPieceCoins, pBoard->localToContent(pStars->position()), {.oneIconPerCoin = true});
     discard(pHint);
 }

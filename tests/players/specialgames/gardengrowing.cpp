@@ -79,7 +79,7 @@ Play gardenAfter(std::vector<void (*)(Child&, gardengrowing&)> jobs, Millis then
 const ScreenEntry sowing("garden.sowing", gardenAfter({dig}, 3s));
 const ScreenEntry watering("garden.watering", gardenAfter({dig, sow}, 4800ms));
 const ScreenEntry harvesting("garden.harvest", gardenAfter({dig, sow, water}, 2s));
-const ScreenEntry harvested("garden.barrow", gardenAfter({dig, sow, water, harvest}, 1100ms));
+const ScreenEntry harvested("garden.barrow", gardenAfter({dig, sow, water, harvest}, 0ms));
 
 }  // namespace
 }  // namespace frostfin
