@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 
 #include <cstdlib>
+#include <memory>
 
 namespace frostfin::platform {
 
@@ -14,7 +15,13 @@ void prepareHeapForPictures() {
     // The advice outlasts the block, and none of the room is resident before it is used.
     void* room = std::aligned_alloc(kLargePage, kRoom);
     if (room) madvise(room, kRoom, MADV_HUGEPAGE);
+    // Without a block after it, the room would be given back whole, and the advice with it.
+    [[maybe_unused]] static const auto fence = std::make_unique_for_overwrite<char[]>(2 * kLargePage);
     std::free(room);
+}
+
+void releaseFreeMemory() {
+    malloc_trim(0);
 }
 
 }  // namespace frostfin::platform

@@ -7,4 +7,7 @@ namespace frostfin::platform {
 /// From now on a picture gets the memory of the last one freed, and what is new comes in large pages.
 void prepareHeapForPictures();
 
+/// Gives the heap's unused pages back to the system. What is allocated next pays for fresh ones.
+void releaseFreeMemory();
+
 }  // namespace frostfin::platform

@@ -5,8 +5,11 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/mp3reader.h"
@@ -17,6 +20,8 @@ namespace {
 // Two seconds are decoded ahead: all of a short effect, and enough music to last while a scene is built.
 constexpr int kBuffersPerChannel = 8;
 constexpr int kBuffersPerSecond = 4;
+// Long enough for the loudspeaker to play out what it was last given.
+constexpr std::chrono::milliseconds kSilenceBeforeRest{500};
 
 /// One OpenAL source and the buffers that go round between it and the decoder.
 class Channel {
@@ -57,10 +62,12 @@ public:
 
     void setGain(double gain) { alSourcef(pSource, AL_GAIN, static_cast<float>(gain)); }
 
+    bool isSounding() const { return ask(AL_SOURCE_STATE) == AL_PLAYING; }
+
     void feed() {
         if (!pReader || pPaused) return;
         // Asked first: a source that has stopped by now gives back all its buffers, so none is heard twice.
-        const bool wasPlaying = ask(AL_SOURCE_STATE) == AL_PLAYING;
+        const bool wasPlaying = isSounding();
         for (int played = ask(AL_BUFFERS_PROCESSED); played > 0; --played)
             alSourceUnqueueBuffers(pSource, 1, &pFree.emplace_back());
         while (pReader && !pFree.empty()) queueNextPiece();
@@ -120,26 +127,39 @@ public:
 
     void play(int channel, const std::filesystem::path& file, int loops) override {
         pChannels[channel].play(file, loops);
+        runMixerIfNeeded();
     }
     void stop(int channel) override { pChannels[channel].stop(); }
     void setPaused(int channel, bool paused) override { pChannels[channel].setPaused(paused); }
     void setGain(int channel, double gain) override { pChannels[channel].setGain(gain); }
 
     void setSuspended(bool suspended) override {
-        if (suspended)
-            alcDevicePauseSOFT(pDevice.get());
-        else
-            alcDeviceResumeSOFT(pDevice.get());
+        pSuspended = suspended;
+        runMixerIfNeeded();
     }
 
     void update() override {
         for (auto& [number, channel] : pChannels) channel.feed();
+        runMixerIfNeeded();
     }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
+    /// Mixing silence would cost a still screen more than all else that it does.
+    void runMixerIfNeeded() {
+        if (std::ranges::any_of(pChannels, [](const auto& entry) { return entry.second.isSounding(); }))
+            pRestAt = Clock::now() + kSilenceBeforeRest;
+        const bool isNeeded = !pSuspended && Clock::now() < pRestAt;
+        if (std::exchange(pMixing, isNeeded) == isNeeded) return;
+        isNeeded ? alcDeviceResumeSOFT(pDevice.get()) : alcDevicePauseSOFT(pDevice.get());
+    }
+
     std::unique_ptr<ALCdevice, ALCboolean (*)(ALCdevice*)> pDevice{nullptr, alcCloseDevice};
     std::unique_ptr<ALCcontext, void (*)(ALCcontext*)> pContext{nullptr, releaseContext};
     std::map<int, Channel> pChannels;
+    Clock::time_point pRestAt = Clock::now() + kSilenceBeforeRest;
+    bool pSuspended = false, pMixing = true;
 };
 
 }  // namespace

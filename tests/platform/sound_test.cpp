@@ -104,6 +104,23 @@ TEST_F(SoundDeviceDeathTest, LongAndLoopedSoundsComeOutWholeAtTheirGainAndStoppe
     EXPECT_GT(span / 2.0 / kRate, 2.5) << "the pause holds the music up";
 }
 
+TEST_F(SoundDeviceDeathTest, TheMixerRestsInSilenceAndWakesForASoundUnlessSuspended) {
+    const auto beep = makeTone("beep.mp3", 0.3, "1 0"), unheard = makeTone("unheard.mp3", 0.3, "0 1");
+
+    const auto samples = record([&](SoundOutput& device) {
+        keepFeeding(device, 1500ms);
+        device.play(1, beep, 0);
+        keepFeeding(device, 1500ms);
+        device.setSuspended(true);
+        device.play(2, unheard, 0);
+        keepFeeding(device, 200ms);
+    });
+
+    EXPECT_NEAR(secondsAbove(samples, 0, 0.4), 0.3, 0.06);
+    EXPECT_EQ(secondsAbove(samples, 1, 0.1), 0);
+    EXPECT_LT(samples.size() / 2.0 / kRate, 2.4) << "nothing is put out at rest";
+}
+
 TEST_F(SoundDeviceDeathTest, ThereIsNoneWithoutASoundCard) {
     inChild("drivers=wave\n", [] { return openSoundDevice() == nullptr; });
 }

@@ -6,11 +6,14 @@
 #include <set>
 
 #include "engine/render/texture.h"
+#include "platform/memory.h"
 
 namespace frostfin {
 namespace {
 
 constexpr double kScreenful = 1.2e6;  // pixels
+// So many large pictures fit badly into the holes that others left, which would stay resident beside them.
+constexpr double kHeavyScreen = 8 * kScreenful;
 
 using Textures = std::set<std::shared_ptr<Texture>>;
 
@@ -118,9 +121,11 @@ void GlTextures::makeRoomFor(const DrawList& frame) {
     if (newPixels < kScreenful) return;
     const Textures needed = texturesOf(frame.batches);
     deleteIf([&](const auto& texture) { return !needed.contains(texture); });
-    // A driver holds on to the pictures of its last drawing until it has done another.
+    // A driver holds on to the pictures of its last drawing until that is finished and it has done another.
+    glFinish();
     glClear(GL_COLOR_BUFFER_BIT);
     glFinish();
+    if (newPixels >= kHeavyScreen) platform::releaseFreeMemory();
 }
 
 void GlTextures::deleteIf(const std::function<bool(const std::shared_ptr<Texture>&)>& isSpare) {

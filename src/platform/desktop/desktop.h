@@ -1,6 +1,8 @@
 // The platform on a Linux desktop, standing in for an Android tablet.
 #pragma once
 
+#include <future>
+
 #include "platform/desktop/desktopservices.h"
 #include "platform/desktop/desktopwindow.h"
 #include "platform/http.h"
@@ -18,8 +20,10 @@ public:
     DesktopWindow& window() { return pWindow; }
 
 private:
+    // The sound device opens while the window does.
+    std::future<std::unique_ptr<SoundOutput>> pOpeningSound = std::async(std::launch::async, openSoundDevice);
     DesktopWindow pWindow;
-    std::unique_ptr<SoundOutput> pSound = openSoundDevice();
+    std::unique_ptr<SoundOutput> pSound = pOpeningSound.get();
     Files pFiles;
     std::unique_ptr<Http> pHttp = makeHttpClient();
     DesktopServices pServices;
