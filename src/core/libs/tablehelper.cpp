@@ -50,7 +50,7 @@ std::string tableToString(const Json& table) {
     std::vector<std::string> entries;
     for (const Json& item : table.items()) entries.push_back(tableToString(item));
     for (const auto& [key, value] : table.members())
-        entries.push_back((isBareKey(key) ? key : "[" + inQuotes(key) + "]") + "=" + tableToString(value));
+        entries.push_back((isBareKey(key) ? key : fmt::format("[{}]", inQuotes(key))) + "=" + tableToString(value));
     return fmt::format("{{{}}}", fmt::join(entries, ","));
 }
 

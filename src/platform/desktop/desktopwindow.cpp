@@ -17,6 +17,11 @@ void setIcon(SDL_Window* window, const std::filesystem::path& file) {
     if (icon) SDL_SetWindowIcon(window, icon.get());
 }
 
+/// Built in place: GCC 12 at -O2 takes the move of a whole variant for a read of its unset string.
+void append(std::vector<InputEvent>& events, auto event) {
+    events.emplace_back(std::move(event));
+}
+
 }  // namespace
 
 DesktopWindow::DesktopWindow(const Options& options)
@@ -43,7 +48,7 @@ PixelSize DesktopWindow::size() const {
 std::vector<InputEvent> DesktopWindow::poll() {
     for (SDL_Event event; SDL_PollEvent(&event);) translate(event);
     if (!pSuspended)
-        for (const auto& reading : pAccelerometer.readFrame()) pEvents.push_back(reading);
+        for (const auto& reading : pAccelerometer.readFrame()) append(pEvents, reading);
     return std::exchange(pEvents, {});
 }
 
@@ -75,16 +80,16 @@ void DesktopWindow::translate(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP: return click(TouchPhase::ended);
         case SDL_KEYDOWN:
         case SDL_KEYUP: return onKey(event.key.keysym.sym, event.type == SDL_KEYDOWN, event.key.repeat);
-        case SDL_TEXTINPUT: return pEvents.push_back(TextEvent{event.text.text});
+        case SDL_TEXTINPUT: return append(pEvents, TextEvent{event.text.text});
         case SDL_WINDOWEVENT: return onWindowChange(event.window.event);
-        case SDL_QUIT: return pEvents.push_back(WindowEvent::closed);
+        case SDL_QUIT: return append(pEvents, WindowEvent::closed);
     }
 }
 
 void DesktopWindow::onWindowChange(int change) {
     switch (change) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: return pEvents.push_back(WindowEvent::resized);
-        case SDL_WINDOWEVENT_EXPOSED: return pEvents.push_back(WindowEvent::exposed);
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return append(pEvents, WindowEvent::resized);
+        case SDL_WINDOWEVENT_EXPOSED: return append(pEvents, WindowEvent::exposed);
         case SDL_WINDOWEVENT_FOCUS_LOST: return cancelTouches();
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: return setSuspended(true);
@@ -99,10 +104,10 @@ void DesktopWindow::onKey(int key, bool down, bool repeated) {
     if (repeated && key != SDLK_BACKSPACE) return;
     switch (key) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return pEvents.push_back(KeyEvent{Key::back, down});
+        case SDLK_AC_BACK: return append(pEvents, KeyEvent{Key::back, down});
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return pEvents.push_back(KeyEvent{Key::enter, down});
-        case SDLK_BACKSPACE: return pEvents.push_back(KeyEvent{Key::backspace, down});
+        case SDLK_KP_ENTER: return append(pEvents, KeyEvent{Key::enter, down});
+        case SDLK_BACKSPACE: return append(pEvents, KeyEvent{Key::backspace, down});
         case SDLK_LEFT: return pAccelerometer.setHeld(Accelerometer::Arrow::left, down);
         case SDLK_RIGHT: return pAccelerometer.setHeld(Accelerometer::Arrow::right, down);
         case SDLK_UP: return pAccelerometer.setHeld(Accelerometer::Arrow::up, down);
@@ -122,7 +127,7 @@ void DesktopWindow::onPointer(TouchPhase phase, Pointer pointer, double x, doubl
 
     const auto [width, height] = size();
     const FingerEvent event{phase, isDown ? pFingers.at(pointer).finger : freeFingerNumber(), x * width, y * height};
-    pEvents.push_back(event);
+    append(pEvents, event);
     if (phase == TouchPhase::ended)
         pFingers.erase(pointer);
     else
@@ -137,13 +142,13 @@ int DesktopWindow::freeFingerNumber() const {
 
 void DesktopWindow::cancelTouches() {
     for (const auto& [pointer, last] : std::exchange(pFingers, {}))
-        pEvents.push_back(FingerEvent{TouchPhase::cancelled, last.finger, last.x, last.y});
+        append(pEvents, FingerEvent{TouchPhase::cancelled, last.finger, last.x, last.y});
 }
 
 void DesktopWindow::setSuspended(bool suspended) {
     if (std::exchange(pSuspended, suspended) == suspended) return;
     if (suspended) cancelTouches();
-    pEvents.push_back(suspended ? WindowEvent::suspended : WindowEvent::resumed);
+    append(pEvents, suspended ? WindowEvent::suspended : WindowEvent::resumed);
 }
 
 }  // namespace frostfin::platform

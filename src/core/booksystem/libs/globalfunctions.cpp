@@ -91,7 +91,7 @@ bool copyFile(const std::string& source, Directory sourceDirectory, const std::s
 std::string formatNumber(long long number) {
     std::string text = std::to_string(number);
     const int firstDigit = number < 0 ? 1 : 0;
-    for (auto at = std::ssize(text) - 3; at > firstDigit; at -= 3) text.insert(at, ".");
+    for (auto at = std::ssize(text) - 3; at > firstDigit; at -= 3) text.insert(text.begin() + at, '.');
     return text;
 }
 
