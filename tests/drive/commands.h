@@ -11,7 +11,7 @@ bool play(const DriveOptions& options, const Names& names);
 bool journey(const DriveOptions& options);
 bool monkey(const DriveOptions& options, const Names& names, int frames);
 bool script(const DriveOptions& options, const std::filesystem::path& file);
-bool gallery(const DriveOptions& options, const std::filesystem::path& folder, const Names& names);
+bool gallery(const DriveOptions& options, const std::filesystem::path& folder);
 bool bench(const DriveOptions& options, const Names& names);
 
 /// Runs `visit` in a freshly launched app and prints "FAIL NAME reason" when it fails.

@@ -53,10 +53,9 @@ int main(int argc, char** argv) {
     command("script", "Run a file of commands", [&] { return script(options, path); })
         ->add_option("FILE", path)
         ->required();
-    auto* pictures =
-        command("gallery", "Photograph every screen and game", [&] { return gallery(options, path, names); });
-    pictures->add_option("DIR", path)->required();
-    pictures->add_option("NAME", names);
+    command("gallery", "Photograph every screen and game", [&] { return gallery(options, path); })
+        ->add_option("DIR", path)
+        ->required();
     command("bench", "Time each game and screen", [&] { return bench(options, names); })->add_option("NAME", names);
 
     setLogSink({});
