@@ -64,8 +64,9 @@ function mapIcon({ id, book, scene, caption }) {
 }
 
 async function makeBook({ source, id, games, onMap, inPlayground }, content) {
-  const title = translated(content.yaml(source).title, source, 'the title');
-  const scenes = [expandXml(content, source, '<part name="page/playground"/>', { book: id, title, games: inPlayground })];
+  const { title: titles, hosts = [] } = content.yaml(source);
+  const title = translated(titles, source, 'the title');
+  const scenes = [expandXml(content, source, '<part name="page/playground"/>', { book: id, title, hosts, games: inPlayground })];
   for (const game of games.filter(({ scene }) => !scene)) scenes.push(await gameScene(game, content));
   const book = element('book', { id }, [
     element('author', {}, ['QuillFox']),

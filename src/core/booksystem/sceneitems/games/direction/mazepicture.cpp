@@ -1,5 +1,7 @@
 #include "core/booksystem/sceneitems/games/direction/mazepicture.h"
 
+#include "core/booksystem/sceneitems/games/common/layout.h"
+
 namespace frostfin::direction {
 
 GridSize gridSizeOf(const XmlNode& puzzle) {
@@ -8,8 +10,7 @@ GridSize gridSizeOf(const XmlNode& puzzle) {
 }
 
 Rect boxOf(const XmlNode& maze) {
-    return Rect::around({maze.requiredNumber("x"), maze.requiredNumber("y")},
-                        {maze.requiredNumber("maxwidth"), maze.requiredNumber("maxheight")});
+    return Rect::around(pointOf(maze), {maze.requiredNumber("maxwidth"), maze.requiredNumber("maxheight")});
 }
 
 Point MazePicture::centreOf(Spot spot) const {

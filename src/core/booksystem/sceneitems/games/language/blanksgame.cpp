@@ -1,6 +1,5 @@
 #include "core/booksystem/sceneitems/games/language/blanksgame.h"
 
-#include "core/booksystem/itembuilder.h"
 #include "core/libs/magicmoveobject.h"
 
 namespace frostfin::language {
@@ -34,20 +33,11 @@ void blanksgame::checkResult() {
     goodAnswer();
 }
 
-Ref<simpletext> blanksgame::newLabel(const Ref<Group>& parent, const XmlNode& style, const std::string& text,
-                                     Point centre) {
-    const auto label = newItem<simpletext>(parent, style);
-    label->changeText(text);
-    label->pDisplayGroup->setPosition(centre);
-    return label;
-}
-
 Ref<Group> blanksgame::newTile(const XmlNode& style, const std::string& text, std::optional<Color> color) {
     const Ref<Group> tile = newGroup(pGameGroup);
     tile->anchorChildren = true;
-    if (const auto background = pItemXML.child("buttonsbg")) tile->insert(newPicture(*background));
-    const auto label = newLabel(tile, style, text);
-    if (color) label->setTextColor(*color);
+    if (const auto background = pItemXML.child("buttonsbg")) newPicture(*background, tile);
+    newLabel(tile, style, text, {}, color);
     return tile;
 }
 
@@ -58,8 +48,7 @@ DragToBlank::Piece blanksgame::addPiece(const Ref<Group>& tile, const std::strin
 }
 
 void blanksgame::addBlank(const std::string& id, Point centre, Callback onSnap) {
-    const Ref<Image> image = newPicture(pItemXML.required("blankspace"));
-    pRoundGroup->insert(image);
+    const Ref<Image> image = newPicture(pItemXML.required("blankspace"), pRoundGroup);
     image->setPosition(centre);
     pBoard.addBlank({image, id, onSnap ? onSnap : [this] { playSound("snap"); }});
 }

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "core/booksystem/sceneitems/games/common/dragtoblank.h"
+#include "core/booksystem/sceneitems/games/common/label.h"
 #include "core/booksystem/sceneitems/games/gameabstract.h"
 #include "core/booksystem/sceneitems/games/language/words.h"
-#include "core/booksystem/sceneitems/simpletext.h"
 
 namespace frostfin::language {
 
@@ -25,8 +25,6 @@ protected:
     virtual void dealRound() = 0;
     virtual void showSolution() {}
 
-    Ref<simpletext> newLabel(const Ref<Group>& parent, const XmlNode& style, const std::string& text,
-                             Point centre = {});
     /// The text on the item's `buttonsbg` picture, if it has one. Without a colour it keeps that of its style.
     Ref<Group> newTile(const XmlNode& style, const std::string& text, std::optional<Color> color = {});
     /// Makes the tile a piece of the board.

@@ -42,7 +42,7 @@ void completeword::writeWord(const Letters& word) {
     pLetters.clear();
     for (const std::string& letter : word) {
         const Ref<Group> cell = newGroup(pRoundGroup);
-        if (const auto background = pItemXML.child("letterbg")) cell->insert(newPicture(*background));
+        if (const auto background = pItemXML.child("letterbg")) newPicture(*background, cell);
         const double width = newLabel(cell, style, letter)->pDisplayGroup->width();
         cell->setPosition(style.position() + Point{(getLength(pLetters) - (getLength(word) - 1) / 2.0) * width, 0});
         pLetters.push_back(cell);

@@ -19,7 +19,7 @@ Ref<Group> dragnumbersyllables::build(const ItemSource& source) {
     const XmlNode buttons = pItemXML.required("buttonspositions");
     pColors = colorsOf(buttons);
     for (const Point position : positionsOf(buttons)) addButton(getLength(pButtons) + 1, position);
-    pItemXML.required("positions").required("position");
+    requiredList("positions", "position");
     pDiccionary =
         newWordPool({.hasImage = true, .minsyllables = 1, .maxsyllables = std::min(kMostSyllables, pButtons.size())});
     return pDisplayGroup;

@@ -2,6 +2,7 @@
 
 #include "core/booksystem/itembuilder.h"
 #include "core/booksystem/libs/globalfunctions.h"
+#include "core/booksystem/sceneitems/games/common/label.h"
 #include "core/libs/tablehelper.h"
 #include "core/libs/whentapped.h"
 
@@ -24,7 +25,7 @@ void choosedoor::nextIteration() {
 
     const OperationSettings settings = readOperations(currentPuzzle());
     const Operation operation = pGenerator.createComplexOperation(settings);
-    const std::vector<XmlNode> doors = pItemXML.children("doors", "door");
+    const std::vector<XmlNode> doors = requiredList("doors", "door");
     const Offers offers = drawOffers(operation.c, getLength(doors), settings.maximum);
     for (int i = 0; i < getLength(doors); ++i) addDoor(doors[i], offers.numbers[i], i == offers.solution);
     hideObjectBehind(pButtons[offers.solution]);
@@ -45,10 +46,9 @@ void choosedoor::addDoor(const XmlNode& element, int number, bool isSolution) {
     door.group->insert(door.leaf);
     door.leaf->setPosition({});
 
-    door.number = newItem<simpletext>(door.group, pItemXML.required("textstyle"));
-    door.number->changeText(number);
-    door.number->setTextColor(hex2rgb(element.attribute("textcolor").value_or("#000000")));
-    door.number->pDisplayGroup->setPosition({element.requiredNumber("textleft"), element.requiredNumber("texttop")});
+    door.number = newLabel(door.group, pItemXML.required("textstyle"), std::to_string(number),
+                           {element.requiredNumber("textleft"), element.requiredNumber("texttop")},
+                           hex2rgb(element.attribute("textcolor").value_or("#000000")));
 
     whenTapped(door.group, [this, index = pButtons.size()] { onTapButton(pButtons[index]); });
     pButtons.push_back(door);

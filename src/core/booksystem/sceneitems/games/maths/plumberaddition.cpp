@@ -23,7 +23,7 @@ constexpr double kTapOpen = 180, kTapShut = 0;
 constexpr int kShakes = 60;
 constexpr Millis kTurnTime = 300ms, kShowerTime = 2000ms, kPuddleDelay = 400ms;
 
-Ref<AdvancedTextObject> newLabel(const Ref<Group>& parent, Point at, double width) {
+Ref<AdvancedTextObject> newNumberText(const Ref<Group>& parent, Point at, double width) {
     return newAdvancedText(parent,
                            {.text = " ",
                             .x = at.x,
@@ -57,7 +57,7 @@ Ref<Image> plumberaddition::newPart(const Ref<Group>& parent, const std::string&
 void plumberaddition::buildStatement() {
     const Ref<Image> board = newPart(pGameGroup, "statementbg.png", {287, 152}, kCanvasCentre);
     fromDeviceTop(board, kStatementMargin);
-    pStatement = newLabel(pGameGroup, board->position(), 300);
+    pStatement = newNumberText(pGameGroup, board->position(), 300);
 }
 
 void plumberaddition::buildPlumbing() {
@@ -77,7 +77,7 @@ void plumberaddition::addOption(Point position) {
     const Ref<Group> option = newGroup(pPlumbing);
     whenTapped(option, [this, index = getLength(pTaps)] { onTapButton(index); });
     newPart(option, "optionbg.png", {148, 152}, position);
-    pButtons.push_back(newLabel(option, position, 100));
+    pButtons.push_back(newNumberText(option, position, 100));
     pTaps.push_back(newPart(option, "tap.png", {97, 90}, position + kOptionToTap));
 }
 

@@ -1,8 +1,9 @@
 #include "core/booksystem/sceneitems/games/maths/tapflyingoperation.h"
 
 #include "core/booksystem/itembuilder.h"
-#include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/sceneitems/games/common/effects.h"
+#include "core/booksystem/sceneitems/games/common/label.h"
+#include "core/booksystem/sceneitems/games/common/layout.h"
 #include "core/booksystem/soundmanager.h"
 #include "core/libs/canvas.h"
 #include "core/libs/tablehelper.h"
@@ -25,7 +26,9 @@ double drawX() {
 
 Ref<Group> tapflyingoperation::build(const ItemSource& source) {
     beforeBuild(source);
-    pOperation = newPlacedItem<simpletext>(pGameGroup, pItemXML.required("operation"));
+    pStatement = newGroup(pGameGroup);
+    if (const auto background = pItemXML.child("operationbg")) newPicture(*background, pStatement);
+    pOperation = newPlacedItem<simpletext>(pStatement, pItemXML.required("operation"));
     return pDisplayGroup;
 }
 
@@ -62,16 +65,15 @@ bool tapflyingoperation::isSolutionDue() {
 }
 
 Ref<tapflyingoperation::FlyingObject> tapflyingoperation::newFlyingObject(int value, const std::string& text) {
-    const std::vector<XmlNode> pictures = pItemXML.children("objects", "item");
+    const std::vector<XmlNode> pictures = requiredList("objects", "item");
     const XmlNode style = pItemXML.required("textstyle");
-    const std::vector<std::string> colors = explode(style.requiredAttribute("colors"), ",");
+    const std::vector<Color> colors = colorsOf(style);
 
     const auto object = make<FlyingObject>(pGameGroup);
-    object->insert(newPicture(rng().pick(pictures)));
+    pStatement->toFront();
+    newPicture(rng().pick(pictures), object);
     object->pValue = value;
-    object->number = newItem<simpletext>(object, style);
-    object->number->changeText(text);
-    object->number->setTextColor(hex2rgb(rng().pick(colors)));
+    object->number = newLabel(object, style, text, {}, rng().pick(colors));
     object->onTouch([this, object](const Touch& touch) {
         if (touch.began()) onTouchObject(object);
         return true;

@@ -35,6 +35,7 @@ private:
     void onTouchObject(const Ref<FlyingObject>& object);
     Millis drawTime(const std::string& least, const std::string& most) const;
 
+    Ref<Group> pStatement;  // pOperation on its picture, which no flying object may cover
     OperationGenerator pGenerator;
     DrawnOperation pSolution;
     int pProb = 0;  // grows with every launch until one carries the solution

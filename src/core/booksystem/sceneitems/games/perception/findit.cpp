@@ -34,7 +34,8 @@ void findit::nextIteration() {
     showPicture(currentPuzzle().required("base"));
     pStatementBg->toFront();
     for (const XmlNode& item : chooseObjects()) addObject(item);
-    pointAt(pTouchableObjects.front().area->position());
+    // The icons lie in a pile, so the last is the one that the child sees.
+    pointAt(pTouchableObjects.back().area->position());
 }
 
 std::vector<XmlNode> findit::chooseObjects() const {
@@ -73,7 +74,7 @@ void findit::onTapObject(std::size_t id) {
 
     const auto& [icon, scale] = pObjects[id];
     popIn(icon, kPopFrom * scale, 700ms, scale);
-    tween(icon, {.scale = kVanished, .time = 300ms, .delay = 1000ms});
+    tween(icon, {.scale = kTinyScale, .time = 300ms, .delay = 1000ms});
     starBurst(pGameGroup, place.area->position());
     destroyInstructions();
     gWallet->addCoins(kCoinsPerFind, place.area->localToContent({}), {.oneIconPerCoin = true});

@@ -1,6 +1,7 @@
 #include "core/booksystem/sceneitems/games/perception/findthedifferences.h"
 
 #include "core/booksystem/sceneitems/games/common/effects.h"
+#include "core/booksystem/sceneitems/games/common/layout.h"
 #include "core/libs/autosizedimage.h"
 #include "core/libs/instructions/tap.h"
 #include "core/libs/wallet/wallet.h"
@@ -11,10 +12,6 @@ namespace {
 const ItemRegistration<findthedifferences> registration("perception.findthedifferences");
 
 constexpr Millis kHintFade = 200ms, kHintHold = 1200ms;
-
-Point centreOf(const XmlNode& element) {
-    return {element.requiredNumber("x"), element.requiredNumber("y")};
-}
 
 }  // namespace
 
@@ -44,13 +41,13 @@ void findthedifferences::nextIteration() {
     clearDifferences();
     const XmlNode picture = currentPuzzle().required("image");
     showPicture(picture);
-    pBackgroundImage->setPosition(centreOf(picture));
+    pBackgroundImage->setPosition(pointOf(picture));
 
     const std::vector<XmlNode> positions = currentPuzzle().children("differences", "position");
     if (positions.empty()) throw XmlError(picture.text() + " has no differences");
-    for (const XmlNode& position : positions) addDifference(centreOf(position));
+    for (const XmlNode& position : positions) addDifference(pointOf(position));
     setShowingHint(false);
-    pointAt(centreOf(positions.front()));
+    pointAt(pointOf(positions.front()));
 }
 
 void findthedifferences::clearDifferences() {
@@ -80,7 +77,7 @@ void findthedifferences::onTapDifference(Difference& difference, Point paidFrom)
     difference.isFound = true;
     for (const Ref<Image>& marker : difference.markers) {
         marker->alpha = 1;
-        popIn(marker, kVanished);
+        popIn(marker, kTinyScale);
     }
     gWallet->addCoins(kCoinsPerFind, paidFrom);
     react("ok");

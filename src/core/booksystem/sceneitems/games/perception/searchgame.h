@@ -15,8 +15,6 @@ public:
     Ref<Image> pBackgroundImage;
 
 protected:
-    static constexpr double kVanished = 0.0001;
-
     virtual bool isAllFound() const = 0;
 
     /// Replaces the last round's picture with the element's, and opens input.

@@ -43,6 +43,14 @@ TEST_F(FindIt, ObjectsAreFoundInAnyOrderAndPayOnce) {
     EXPECT_EQ(earned(), 45);
 }
 
+TEST_F(FindIt, TheHandPointsAtTheObjectThatTheBoxShows) {
+    const auto& shown = game.pGameGroup->children();
+    const auto hand =
+        std::ranges::find_if(shown, [](const auto& each) { return bool(each.template as<instructions::Hint>()); });
+    ASSERT_NE(hand, shown.end());
+    EXPECT_EQ((*hand)->position(), game.pTouchableObjects.back().area->position());
+}
+
 TEST_F(FindIt, APictureAsksForOtherObjectsWhenItComesAgainAndLeavesNothingBehind) {
     const std::size_t shown = game.pGameGroup->children().size();
     std::map<std::string, std::set<std::string>> asked;
