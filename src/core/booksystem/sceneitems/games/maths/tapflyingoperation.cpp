@@ -31,6 +31,7 @@ Ref<Group> tapflyingoperation::build(const ItemSource& source) {
     pStatement = newGroup(pGameGroup);
     if (const auto background = pItemXML.child("operationbg")) newPicture(*background, pStatement);
     pOperation = newPlacedItem<simpletext>(pStatement, pItemXML.required("operation"));
+    pStatement->isVisible = false;  // an empty bubble would wait behind the play button
     return pDisplayGroup;
 }
 
@@ -41,6 +42,7 @@ void tapflyingoperation::nextIteration() {
     pProb = 0;
 
     pOperation->changeText(pLevel == 1 ? pSolution.givenResult : pSolution.text());
+    pStatement->isVisible = true;
     popIn(pOperation->pDisplayGroup);
     scheduleLaunch(kFirstLaunch);
     gSoundManager->directPlayVoiceOff(fmt::format("ES_05_0{}.mp3", pSolution.c), "books/common/speech/");
