@@ -20,6 +20,7 @@ constexpr Size kBoardSize{1139, 960};
 constexpr double kOutlineAlpha = 0.5, kReferenceAlpha = 0.4;
 constexpr double kDecidingMove = 7;    // from here on a touch in the tray is either a pull or a scroll
 constexpr double kSteepestPull = 0.5;  // sideways by upright
+constexpr double kTrayExit = 300;      // to the left, out of sight
 constexpr int kPieceCoins = 2, kFinishCoins = 20;
 constexpr Millis kFade = 300ms, kSnapTime = 300ms, kTurnTime = 200ms, kAdmireTime = 5000ms;
 
@@ -228,6 +229,9 @@ bool puzzle::checkComplete() {
 
 void puzzle::startFinishAnimation() {
     after(kAdmireTime, [this] { endGame(); });
+    // The empty tray has done its work, and leaves the picture to itself.
+    const Ref<Group> tray = pLayer.object("tray");
+    tween(tray, {.x = tray->x - kTrayExit, .time = 600ms, .easing = easing::inBack});
     const Ref<Image> finished = newFinishedPicture();
     pBoard->insert(finished);
     finished->size = {pOutline->width(), pOutline->height()};
