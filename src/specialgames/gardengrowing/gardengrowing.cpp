@@ -35,7 +35,8 @@ constexpr Rect kPourArea = Rect::around({-210, 0}, {60, 40});
 constexpr Point kPourOffset{-135, 161};
 
 constexpr double kPigScale = 0.08, kPigMix = 0.2, kUnseen = 0.0001, kPlantAnchor = 0.9;
-constexpr double kDepthPerDig = 0.5, kGrowthPerFrame = 0.02, kSprouted = 0.3, kCanTilt = 50, kThrowTop = 80;
+constexpr double kDepthPerDig = 0.5, kPitDepth = 0.6, kGrowthPerFrame = 0.02, kSprouted = 0.3, kCanTilt = 50,
+                 kThrowTop = 80;
 constexpr int kCoinsPerVegetable = 15;
 constexpr Millis kMove = 300ms, kPause = 1000ms, kFlight = 1500ms, kEndDelay = 1500ms;
 
@@ -220,7 +221,7 @@ void gardengrowing::sow(Hole& hole, const Ref<Image>& copy) {
 }
 
 void gardengrowing::burySeeds(Hole& hole) {
-    const auto mound = newPicture("buriedseeds", kMoundSize, hole.image->position() + kMoundOffset);
+    const Ref<Image>& mound = hole.mound = newPicture("buriedseeds", kMoundSize, hole.image->position() + kMoundOffset);
     mound->anchorY = 1;
     mound->alpha = 0;
     mound->toBack();  // behind an envelope on its way to the next hole
@@ -336,9 +337,17 @@ void gardengrowing::onTouchPlant(Hole& hole) {
     }
     hole.pPlant.pPlaced = true;
     play(pSounds.boing);
+    leavePit(hole);
     throwIntoBarrow(vegetable, isCarrot);
     gWallet->addCoins(kCoinsPerVegetable, pPlayGroup->localToContent(place), {.oneIconPerCoin = true});
     discard(pHint);
+}
+
+// The vegetable leaves a small hole where its seeds were, not a mound of seeds that never grew.
+void gardengrowing::leavePit(Hole& hole) {
+    tweenAndRemove(hole.mound, {.alpha = 0, .time = kMove});
+    hole.image->setScale(hole.depth = kPitDepth);
+    tween(hole.image, {.alpha = 1, .time = kMove});
 }
 
 void gardengrowing::throwIntoBarrow(const Ref<Image>& vegetable, bool isCarrot) {

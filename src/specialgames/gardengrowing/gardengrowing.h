@@ -24,6 +24,7 @@ public:
     struct Hole {
         Ref<Image> image;  // stands on the middle of its lower edge
         Ref<Image> dot;    // marks the place until the shovel comes
+        Ref<Image> mound;  // covers the seeds until the vegetable is pulled out
         double depth = 0;  // the scale that the image has or is growing to
         bool pFinished = false, pSeedsBuried = false;
         std::optional<std::string> pSeedsType;
@@ -85,6 +86,7 @@ private:
 
     void offerHarvest();
     void onTouchPlant(Hole& hole);
+    void leavePit(Hole& hole);
     void throwIntoBarrow(const Ref<Image>& vegetable, bool isCarrot);
     void raiseStandingPlants();
     void checkEndGame();
