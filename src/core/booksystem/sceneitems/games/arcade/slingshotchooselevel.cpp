@@ -17,6 +17,9 @@ constexpr int kColumns = 5;
 constexpr Point kFirstButton{-280, -90};  // from the middle of the panel
 constexpr double kButtonPitch = 140;
 constexpr Millis kChoiceDelay = 500ms;
+constexpr Point kBadgePlace{40, 40}, kLockPlace{42, 38};  // from the middle of a button, at its lower right corner
+// A level that cannot be played yet is paler than one that can.
+constexpr Filter kLockedLook{.kind = Filter::Kind::saturation, .intensity = 0.3};
 
 struct Params : SceneParams {
     GameLink item;
@@ -48,15 +51,17 @@ void slingshotchooselevel::addButton(int level, int savedLevel) {
     const int column = (level - 1) % kColumns, row = (level - 1) / kColumns;
     const Ref<Group> button = pButtons.emplace_back(newGroup(view()));
     button->setPosition(screen().centre() + kFirstButton + Point{kButtonPitch * column, kButtonPitch * row});
-    newAutoSizedImage(button, kFolder + "levelbutton.png", Size{130, 129});
+    const Ref<Image> face = newAutoSizedImage(button, kFolder + "levelbutton.png", Size{130, 129});
     addLabel(button, std::to_string(level), {0, -10}, 70, 6);
 
-    if (level <= savedLevel) newAutoSizedImage(button, kFolder + "minicheck.png", Size{57, 56}, {40, 40});
-    if (level > savedLevel + 1)
-        newAutoSizedImage(button, kFolder + "minilock.png", Size{67, 78}, {35, 35});
-    else
+    if (level <= savedLevel) newAutoSizedImage(button, kFolder + "minicheck.png", Size{57, 56}, kBadgePlace);
+    if (level > savedLevel + 1) {
+        if (face) face->filter = kLockedLook;
+        newAutoSizedImage(button, kFolder + "minilock.png", Size{67, 78}, kLockPlace);
+    } else {
         pressAndSpring(button,
                        {.isEnabled = [this] { return !pChosen; }, .onRelease = [this, level] { choose(level); }});
+    }
     if (slingshot::holdsCard(level))
         newAutoSizedImage(button, "resource/worldmap/minicard.png", Size{47, 69}, {40, -35})->rotation = 10;
 }
