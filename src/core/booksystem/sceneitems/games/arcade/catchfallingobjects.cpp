@@ -92,7 +92,11 @@ void catchfallingobjects::customStartGame() {
 void catchfallingobjects::clearLevel() {
     pBallCreatorTimer.cancel();
     pAnimating = true;
-    if (pLevel > 0) showTimeBonus();
+    if (pLevel > 0) {
+        // A child who has cleared a level can steer, and the banners would cover the hint.
+        destroyInstructions();
+        showTimeBonus();
+    }
     playSound("levelup");
     pTime += kSecondsPerLevel;
     updateScoreDisplay();
