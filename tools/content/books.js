@@ -9,6 +9,16 @@ import { expandXml, translations, writeXml } from './lib/xml.js';
 
 const { basename, dirname } = path.posix;
 const mapIconSize = 116;
+// Pictures are made at the size they are seen: the map shows its icons a fifth larger (kGameIconScale).
+const mapIconPixels = 140;
+
+/** One row of tiles while four fit, else two; each tile as large as its row allows. */
+export function playgroundLayout(count) {
+  const rows = count > 4 ? 2 : 1;
+  const columns = Math.max(1, Math.ceil(count / rows));
+  const pitch = Math.min(380, 1120 / columns);
+  return { rows, columns, pitch, size: Math.min(rows > 1 ? 220 : 330, pitch - 20) };
+}
 
 /** A special game lies outside the books, so its game.yaml gives its `book`, its `id` and its `scene`. */
 function readGame(source, content) {
@@ -30,20 +40,24 @@ export function plan(sources, content) {
     const own = games.filter((game) => game.book === id);
     const onMap = map.flatMap((name) => own.filter((game) => game.id === name));
     const inPlayground = own.filter((game) => game.listed && !onMap.includes(game));
-    const icon = (frame, file) => (game) => ({ source: `${game.folder}/_icon.svg`, frame, color, file: file(game) });
+    const icon = (frame, pixels, file) => (game) => ({
+      source: `${game.folder}/_icon.svg`, frame, pixels, color, file: file(game),
+    });
+    const tile = playgroundLayout(inPlayground.length).size;
     return [
       { source, id, games: own, onMap, inPlayground },
-      ...onMap.map(icon('mapicon', (game) => `resource/worldmap/${id}icons/${game.id}.png`)),
-      ...inPlayground.map(icon('playtile', (game) => `${game.folder}/icon.png`)),
+      ...onMap.map(icon('mapicon', mapIconPixels, (game) => `resource/worldmap/${id}icons/${game.id}.png`)),
+      ...inPlayground.map(icon('playtile', tile, (game) => `${game.folder}/icon.png`)),
     ];
   });
 }
 
 export const make = (job, content) => (job.frame ? makeIcon(job, content) : makeBook(job, content));
 
-async function makeIcon({ source, frame, color, file }, content) {
+async function makeIcon({ source, frame, pixels, color, file }, content) {
   const framed = `<part name="kit/${frame}" color="${color}"><part name="./_icon"/></part>`;
-  const root = expandSvg(content, source, `<svg width="260" height="260" viewBox="-130 -130 260 260">${framed}</svg>`);
+  const svg = `<svg width="${pixels}" height="${pixels}" viewBox="-130 -130 260 260">${framed}</svg>`;
+  const root = expandSvg(content, source, svg);
   return { [file]: await renderPicture(root, file) };
 }
 
@@ -66,7 +80,9 @@ function mapIcon({ id, book, scene, caption }) {
 async function makeBook({ source, id, games, onMap, inPlayground }, content) {
   const { title: titles, hosts = [] } = content.yaml(source);
   const title = translated(titles, source, 'the title');
-  const scenes = [expandXml(content, source, '<part name="page/playground"/>', { book: id, title, hosts, games: inPlayground })];
+  const { rows, columns, pitch, size } = playgroundLayout(inPlayground.length);
+  const playground = `<part name="page/playground" rows="${rows}" columns="${columns}" pitch="${pitch}" size="${size}"/>`;
+  const scenes = [expandXml(content, source, playground, { book: id, title, hosts, games: inPlayground })];
   for (const game of games.filter(({ scene }) => !scene)) scenes.push(await gameScene(game, content));
   const book = element('book', { id }, [
     element('author', {}, ['QuillFox']),
