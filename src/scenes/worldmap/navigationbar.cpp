@@ -1,6 +1,7 @@
 #include "scenes/worldmap/navigationbar.h"
 
 #include "core/booksystem/sceneitems/elasticbutton.h"
+#include "engine/display/screen.h"
 #include "scenes/worldmap/continenttable.h"
 
 namespace frostfin {
@@ -15,7 +16,8 @@ NavigationBar::NavigationBar(const Ref<Group>& parent, Owner::Callback onMagnifi
     const std::string folder = kWorldMapFolder;
     pGroup = pSceneLayer.buildFromFile(folder + "frontlayer.xml", folder, parent);
     pOriginalPos = pGroup->y;
-    pGroup->y += pGroup->height();
+    pDrop = screen().content.height - pGroup->contentBounds().top;
+    pGroup->y += pDrop;
     pGroup->isVisible = false;
     if (!pSceneLayer.isBuilt()) return;
 
@@ -32,7 +34,7 @@ void NavigationBar::showNavigationBar() {
 }
 
 void NavigationBar::hideNavigationBar() {
-    pGroup->animate({.y = pOriginalPos + pGroup->height(), .time = kTime, .easing = easing::inQuad});
+    pGroup->animate({.y = pOriginalPos + pDrop, .time = kTime, .easing = easing::inQuad});
 }
 
 void NavigationBar::fadeMagnifier(bool shown) {

@@ -21,6 +21,7 @@ private:
     scenelayer pSceneLayer;
     Ref<Group> pGroup, pMagnifier;
     double pOriginalPos = 0;
+    double pDrop = 0;  // from where it is shown to just below the screen
     bool pIsMagnifierShown = false;
 };
 
