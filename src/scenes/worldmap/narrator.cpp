@@ -1,6 +1,7 @@
 #include "scenes/worldmap/narrator.h"
 
 #include "core/booksystem/soundmanager.h"
+#include "core/libs/canvas.h"
 #include "core/libs/spineobject.h"
 #include "engine/display/screen.h"
 
@@ -8,11 +9,14 @@ namespace frostfin {
 namespace {
 
 constexpr double kBearScale = 0.12;
+constexpr double kBearX = 1000;  // on the canvas, right of the cards that appear in the middle
+constexpr double kRestBelowScreen = 40;
 constexpr Millis kSlideTime = 300ms;
 
 }  // namespace
 
-Narrator::Narrator(const Ref<Group>& parent) : pBear(newGroup(parent)), pOriginalPos(screen().content.height + 40) {
+Narrator::Narrator(const Ref<Group>& parent)
+    : pBear(newGroup(parent)), pOriginalPos(screen().content.height + kRestBelowScreen) {
     if (const auto bear =
             newSpineObject(pBear, {.skeletonFile = "resource/album/tradingcards/animals/osopolar.json"})) {
         bear->setAnimation(1, "idle 2", true);
@@ -20,7 +24,7 @@ Narrator::Narrator(const Ref<Group>& parent) : pBear(newGroup(parent)), pOrigina
     }
     pBear->xScale = -kBearScale;
     pBear->yScale = kBearScale;
-    pBear->setPosition({1000, hiddenY()});
+    pBear->setPosition({canvasOrigin().x + kBearX, hiddenY()});
     pBear->isVisible = false;
 }
 
