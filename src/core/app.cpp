@@ -17,7 +17,8 @@
 #include "core/usersmanagement/progressmanager.h"
 #include "core/usersmanagement/usersmanager.h"
 #include "engine/base/random.h"
-#include "engine/display/shapes.h"
+#include "engine/engine.h"
+#include "engine/render/renderer.h"
 
 namespace frostfin {
 namespace {
@@ -46,11 +47,10 @@ void preloadMusic() {
         gSoundManager->preload(id, fmt::format("resource/common/sound/music/{}.mp3", file), Directory::resource);
 }
 
-void coverSideStrips() {
+/// Beside a picture narrower than the window, the strips stay black, even under the coins that fly to the coin bar.
+void cropToCanvas() {
     if (gWideScreenCorrection == 0) return;
-    const Size bar{gWideScreenCorrection, screen().content.height};
-    for (const double left : {0.0, screen().content.width - bar.width})
-        newRect(stage(), Rect::at({left, 0}, bar), kBlack);
+    engine().renderer().cropTo(Rect::at({gWideScreenCorrection, 0}, {kCanvas.width, screen().content.height}));
 }
 
 void setStoreLinks(const BuildSettings& build) {
@@ -135,7 +135,7 @@ struct App::Services : Owner {
     }
 
     void buildTopLevel() {
-        coverSideStrips();
+        cropToCanvas();
         const double right = screen().content.width - gWideScreenCorrection;
         gBackButton = &back.emplace(Point{right - kBackButtonMargin, kBackButtonMargin});
         gWallet = &coinBar.emplace();

@@ -6,7 +6,10 @@
 #include "core/usersmanagement/continents.h"
 #include "core/usersmanagement/progressmanager.h"
 #include "core/usersmanagement/usersmanager.h"
+#include "engine/display/screen.h"
 #include "engine/display/shapes.h"
+#include "engine/engine.h"
+#include "engine/render/renderer.h"
 
 namespace frostfin {
 namespace {
@@ -24,10 +27,12 @@ TEST(ContentSize, FollowsTheShapeOfTheScreen) {
 TEST_F(StartUpTest, AWideScreenGetsSideBarsThatMarginsAreMeasuredFrom) {
     headless.window.resize({2340, 1080});
     start();
-    std::vector<Rect> bars;
-    for (const auto& child : stage()->children())
-        if (child.as<Shape>()) bars.push_back(child->contentBounds());
-    EXPECT_THAT(bars, ElementsAre(Rect{0, 0, 146.5, 750}, Rect{1478.5, 0, 1625, 750}));
+    // Nothing shows on the bars, not even what lies on top of everything.
+    newRect(stage(), screen().area(), kWhite);
+    const Bitmap shown = engine().renderer().snapshot();
+    const auto isWhiteAt = [&](int x) { return shown.at(x, 540) == Pixel{255, 255, 255, 255}; };
+    EXPECT_THAT((std::array{isWhiteAt(209), isWhiteAt(213), isWhiteAt(2126), isWhiteAt(2130)}),
+                ElementsAre(false, true, true, false));
     EXPECT_EQ(gBackButton->pDisplayGroup->position(), (Point{1423.5, 55}));
 
     const auto object = newGroup();

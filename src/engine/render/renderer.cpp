@@ -9,13 +9,13 @@
 namespace frostfin {
 namespace {
 
-DrawList paintStage() {
+DrawList paintStage(const std::optional<Rect>& crop) {
     const Screen& view = screen();
     const Point origin = view.toPixels({});
     const Transform toPixels = Transform::of(origin, 0, 1 / view.contentScale(), 1 / view.contentScale());
     DrawList list{.width = static_cast<int>(view.pixels.width),
                   .height = static_cast<int>(view.pixels.height),
-                  .area = toPixels(view.area()).rounded(),
+                  .area = toPixels(crop ? view.area().intersected(*crop) : view.area()).rounded(),
                   .ground = premultiplied(kBlack)};
     Painter(list, toPixels).drawObject(*stage());
     return list;
@@ -43,7 +43,7 @@ bool Renderer::draw() {
 }
 
 bool Renderer::buildFrame() {
-    DrawList frame = paintStage();
+    DrawList frame = paintStage(pCrop);
     pIsShown = pIsShown && frame == pFrame;
     pFrame = std::move(frame);
     return !pIsShown;
@@ -59,7 +59,7 @@ void Renderer::finish() {
 }
 
 Bitmap Renderer::snapshot() {
-    return render(paintStage());
+    return render(paintStage(pCrop));
 }
 
 bool Renderer::screenshot(const std::filesystem::path& file) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/render/drawlist.h"
 #include "platform/window.h"
@@ -30,6 +31,9 @@ public:
     void finish();
     /// Of the frame last rasterised.
     int drawCalls() const { return pDrawCalls; }
+    /// Nothing is drawn outside `area`, in content units: the strips beside a picture narrower than the window keep
+    /// the ground colour, whatever the stage holds over them.
+    void cropTo(const Rect& area) { pCrop = area; }
 
     /// What the window would show now.
     Bitmap snapshot();
@@ -43,6 +47,7 @@ private:
     platform::Window& pWindow;
     std::unique_ptr<Rasteriser> pRasteriser;
     DrawList pFrame;
+    std::optional<Rect> pCrop;
     bool pIsShown = false;
     int pDrawCalls = 0;
 };
