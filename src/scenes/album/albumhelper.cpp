@@ -134,13 +134,13 @@ Ref<tradingcard> createCard(const Ref<Group>& parent, const XmlNode& card, CardO
     const Face face{made, options.scale};
     made->pType = card.attribute("type");
     face.picture(made->pType.value_or("") + "cardbg.png", {469, 684}, -kFront);
+    // Under the face, the glitter shows on the frame and never over the name or the fact.
+    if (made->pType) made->pEmitter = newEmitter(made, kFolder + "goldsparkle.json");
+    if (made->pEmitter) made->pEmitter->setScale(options.scale);
     if (!options.back)
         addFront(face, card);
     else if (options.mark)
         face.picture("interrogation.png", {225, 427}, -kFront);
-
-    if (made->pType) made->pEmitter = newEmitter(made, kFolder + "goldsparkle.json");
-    if (made->pEmitter) made->pEmitter->setScale(options.scale);
     return made;
 }
 
