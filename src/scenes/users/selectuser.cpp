@@ -26,9 +26,13 @@ void drawAvatar(const Ref<Group>& tile, const Player& player) {
         newUsersImage(tile, fmt::format("player{}.png", player.avatarId), kTileSize);
         return;
     }
+    Ref<Image> photo;
     if (player.avatarImage && fileExists(*player.avatarImage, Directory::documents))
-        if (const auto photo = newAutoSizedImage(tile, *player.avatarImage, kPhotoSize, {4, 0}, Directory::documents))
-            photo->mask = loadMask("resource/users/avatarmask.png");
+        photo = newAutoSizedImage(tile, *player.avatarImage, kPhotoSize, {4, 0}, Directory::documents);
+    if (photo)
+        photo->mask = loadMask("resource/users/avatarmask.png");
+    else
+        newUsersImage(tile, "nophoto.png", kPhotoSize);
     newUsersImage(tile, "avatarframe.png", kFrameSize);
 }
 
