@@ -25,6 +25,7 @@ public:
         newUsersImage(view(), "background.jpg", kCanvas, centre);
         newCircle(view(), centre, kWindowRadius, kWhite.withAlpha(0.8));
         pPhotoLayer = newGroup(view());
+        newUsersImage(pPhotoLayer, "nophotowindow.png", kWindowSize, centre);
         pFront = newUsersImage(view(), "frontbackground.png", kCanvas, centre);
         pFront->alpha = 0.7;
         pTouchPoints = newGroup(view());
