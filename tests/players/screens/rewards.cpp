@@ -72,8 +72,8 @@ const ScreenEntry gameOver("scenes.gameoverpopup", showGameOver);
 const ScreenEntry playAgain("scenes.playagainpopup", [](Child&) { showPlayAgainPopup({}); });
 const ScreenEntry question("scenes.genericpopup", [](Child&) {
     GenericPopupParams params;
-    params.message = _->t("Well Done!");
-    params.cancelbuttontext = "";
+    params.message = _->t("Are you sure you want to delete this player?");
+    params.cancelbuttontext = _->t("No");
     showGenericPopup(params);
 });
 
