@@ -13,6 +13,7 @@ namespace {
 
 const std::string kFolder = "resource/popups/gameover/";
 constexpr Millis kShownFor = 4000ms, kMusicDelay = 500ms;
+constexpr Point kAnimalFeet{0, 150};
 
 class gameoverpopup : public Scene {
 public:
@@ -55,10 +56,11 @@ private:
     }
 
     void addAnimal() {
+        const Ref<Image> shadow = newAutoSizedImage(pPanel, kFolder + "shadow.png", Size{280, 48}, kAnimalFeet);
         const auto animal =
             newSpineObject(pPanel, {.skeletonFile = "resource/album/tradingcards/animals/" + pResult.animalId + ".json",
-                                    .position = {0, 150}});
-        if (!animal) return;
+                                    .position = kAnimalFeet});
+        if (!animal) return shadow->removeSelf();
         animal->setScale(0.1);
         animal->setAnimation(0, animal->findAnimation("gameover") ? "gameover" : "idle", true);
     }
