@@ -115,6 +115,22 @@ Bitmap Bitmap::halved() const {
     return half;
 }
 
+std::vector<std::uint16_t> Bitmap::toRgb565() const {
+    // Thresholds that spread evenly over every four by four pixels.
+    constexpr std::uint8_t kOrder[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    std::vector<std::uint16_t> packed(pixels.size());
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int threshold = kOrder[y % 4][x % 4] * 16 + 8;
+            const auto level = [threshold](std::uint8_t value, int top) { return (value * top + threshold) / 255; };
+            const Pixel pixel = at(x, y);
+            packed[y * width + x] =
+                static_cast<std::uint16_t>(level(pixel.r, 31) << 11 | level(pixel.g, 63) << 5 | level(pixel.b, 31));
+        }
+    }
+    return packed;
+}
+
 std::optional<Size> peekImageSize(std::istream& file) {
     constexpr std::uint32_t kPngMagic = 0x8950, kJpegMagic = 0xffd8;
     const std::uint32_t magic = readBigEndian(file, 2);

@@ -30,6 +30,9 @@ struct Bitmap {
     Rect extentOf(std::uint8_t Pixel::*component) const;
     /// Sides are rounded down, as those of mipmaps are, but never to nothing.
     Bitmap halved() const;
+    /// Five bits of red, six of green and five of blue, row by row. The rounding is dithered, so that gradients
+    /// keep their average colour in every few pixels instead of falling into bands.
+    std::vector<std::uint16_t> toRgb565() const;
 
     int width, height;
     std::vector<Pixel> pixels;  // row by row from the top

@@ -36,13 +36,32 @@ bool isPowerOfTwo(int number) {
     return std::has_single_bit(static_cast<unsigned>(number));
 }
 
-/// For the bound texture. A software driver takes several times as long to make them itself.
-void uploadMipmapsOf(Bitmap bitmap) {
-    for (int level = 1; bitmap.pixels.size() > 1; ++level) {
-        bitmap = bitmap.halved();
+/// Into the bound texture. A compact level takes half the memory, which a software driver keeps in ours.
+void uploadLevel(int level, const Bitmap& bitmap, bool isCompact) {
+    if (!isCompact) {
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      bitmap.pixels.data());
+        return;
     }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);  // rows of an odd width end between words
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGB, bitmap.width, bitmap.height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                 bitmap.toRgb565().data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
+/// For the bound texture. A software driver takes several times as long to make them itself.
+void uploadMipmapsOf(Bitmap bitmap, bool isCompact) {
+    for (int level = 1; bitmap.pixels.size() > 1; ++level) {
+        bitmap = bitmap.halved();
+        uploadLevel(level, bitmap, isCompact);
+    }
+}
+
+/// A large opaque picture is a background or a part of one, whose gradients a dither keeps smooth at 16 bits.
+/// Small ones stay exact, as flat colours of icons and buttons would show the dither.
+bool isCompactable(const Bitmap& bitmap, bool isOpaque) {
+    constexpr int kLeastSide = 500;
+    return isOpaque && std::max(bitmap.width, bitmap.height) >= kLeastSide;
 }
 
 }  // namespace
@@ -57,13 +76,18 @@ GlTextures::~GlTextures() {
 }
 
 unsigned GlTextures::create(int width, int height, const Pixel* pixels) {
+    const unsigned name = bindNew();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return name;
+}
+
+unsigned GlTextures::bindNew() {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     return name;
 }
 
@@ -79,14 +103,16 @@ GlTextures::Copy& GlTextures::upload(const Sampling& sampling) {
 
     Copy& copy = pCopies[sampling.texture];
     glDeleteTextures(1, &copy.name);
-    copy = {.name = create(bitmap.width, bitmap.height, bitmap.pixels.data()),
+    copy = {.name = bindNew(),
             .visibleUv =
                 Transform{.a = 1.0 / bitmap.width, .d = 1.0 / bitmap.height}(bitmap.extentOf(&Pixel::a).inset(-1, -1)),
             .isHalved = isHalved,
             .isOpaque = bitmap.isOpaque(),
             .allowsMipmaps = allowsMipmaps(bitmap)};
+    const bool isCompact = isCompactable(bitmap, copy.isOpaque);
+    uploadLevel(0, bitmap, isCompact);
     copy.hasMipmaps = copy.allowsMipmaps && (isHalved || !isFirst);
-    if (copy.hasMipmaps) uploadMipmapsOf(std::move(bitmap));
+    if (copy.hasMipmaps) uploadMipmapsOf(std::move(bitmap), isCompact);
     return copy;
 }
 

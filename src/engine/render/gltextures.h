@@ -39,6 +39,8 @@ public:
     static unsigned create(int width, int height, const Pixel* pixels);
 
 private:
+    /// Named, bound, and without pixels yet.
+    static unsigned bindNew();
     bool allowsMipmaps(const Bitmap& bitmap) const;
     void deleteIf(const std::function<bool(const std::shared_ptr<Texture>&)>& isSpare);
 

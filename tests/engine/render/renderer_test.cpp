@@ -176,6 +176,43 @@ TEST_F(Rendering, AFinePatternDrawnSmallBecomesItsAverage) {
     for (int x = 90; x < 110; ++x) EXPECT_THAT(frame.at(x, 80), Looks(kGrey));
 }
 
+TEST_F(Rendering, ALargeOpaquePictureKeepsItsColoursInEveryFewPixels) {
+    // Flat blocks of many shades, and an odd width, whose rows end between the words of 16-bit pixels.
+    const auto shade = [](int x, int y) { return (x / 4 * 4 + y / 4 * 52) % 256; };
+    const auto wanted = [&](int x, int y) {
+        const int value = shade(x, y);
+        return std::array<double, 3>{value * 1.0, 255.0 - value, value % 64 * 255 / 63.0};
+    };
+    newImage({}, paint("sky.png", 601, 160,
+                       [&](int x, int y) {
+                           const auto [r, g, b] = wanted(x, y);
+                           return Color{r / 255, g / 255, b / 255};
+                       }))
+        ->setPosition({300.5, 80});
+
+    const Bitmap frame = shown();
+    double worstPixel = 0, worstBlock = 0;
+    for (int top = 0; top < frame.height; top += 4) {
+        for (int left = 0; left < frame.width; left += 4) {
+            std::array<double, 3> mean{};
+            for (int y = top; y < top + 4; ++y) {
+                for (int x = left; x < left + 4; ++x) {
+                    const Pixel pixel = frame.at(x, y);
+                    const std::array<double, 3> got{1.0 * pixel.r, 1.0 * pixel.g, 1.0 * pixel.b};
+                    for (int part = 0; part < 3; ++part) {
+                        worstPixel = std::max(worstPixel, std::abs(got[part] - wanted(x, y)[part]));
+                        mean[part] += got[part] / 16;
+                    }
+                }
+            }
+            for (int part = 0; part < 3; ++part)
+                worstBlock = std::max(worstBlock, std::abs(mean[part] - wanted(left, top)[part]));
+        }
+    }
+    EXPECT_LE(worstPixel, 9);  // a step of five bits
+    EXPECT_LE(worstBlock, 1.5);
+}
+
 TEST_F(Rendering, TilesShowNoSeams) {
     const auto map = newGroup();
     for (int i = 0; i < 16; ++i) plainImage(Rect::at({i % 4 * 97.0, i / 4 * 83.0}, {97, 83}), kGreen, map);
