@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <array>
 #include <memory>
 #include <sstream>
 
@@ -116,16 +117,35 @@ Bitmap Bitmap::halved() const {
 }
 
 std::vector<std::uint16_t> Bitmap::toRgb565() const {
-    // Thresholds that spread evenly over every four by four pixels.
-    constexpr std::uint8_t kOrder[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    struct Levels {
+        std::array<std::uint16_t, 256> red, green, blue;  // in place
+    };
+    // One for each pixel of four by four, whose thresholds spread evenly between two levels.
+    static const auto kLevelsAt = [] {
+        constexpr int kOrder[16] = {0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
+        std::array<Levels, 16> levels;
+        for (int cell = 0; cell < 16; ++cell) {
+            const int threshold = kOrder[cell] * 16 + 8;
+            const auto level = [&](int value, int top, int shift) {
+                return static_cast<std::uint16_t>((value * top + threshold) / 255 << shift);
+            };
+            for (int value = 0; value < 256; ++value) {
+                levels[cell].red[value] = level(value, 31, 11);
+                levels[cell].green[value] = level(value, 63, 5);
+                levels[cell].blue[value] = level(value, 31, 0);
+            }
+        }
+        return levels;
+    }();
+
     std::vector<std::uint16_t> packed(pixels.size());
     for (int y = 0; y < height; ++y) {
+        const Levels* row = &kLevelsAt[y % 4 * 4];
+        const Pixel* from = &pixels[y * width];
+        std::uint16_t* to = &packed[y * width];
         for (int x = 0; x < width; ++x) {
-            const int threshold = kOrder[y % 4][x % 4] * 16 + 8;
-            const auto level = [threshold](std::uint8_t value, int top) { return (value * top + threshold) / 255; };
-            const Pixel pixel = at(x, y);
-            packed[y * width + x] =
-                static_cast<std::uint16_t>(level(pixel.r, 31) << 11 | level(pixel.g, 63) << 5 | level(pixel.b, 31));
+            const Levels& levels = row[x % 4];
+            to[x] = levels.red[from[x].r] | levels.green[from[x].g] | levels.blue[from[x].b];
         }
     }
     return packed;
