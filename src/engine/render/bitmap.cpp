@@ -53,6 +53,10 @@ Size jpegSize(std::istream& file) {
 void premultiply(Bitmap& bitmap) {
     for (Pixel& pixel : bitmap.pixels) {
         if (pixel.a == 255) continue;
+        if (pixel.a == 0) {
+            pixel = {};  // as the sum below would give, in a fraction of its time
+            continue;
+        }
         const auto scaled = [&](int value) { return static_cast<std::uint8_t>((value * pixel.a + 127) / 255); };
         pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
     }
