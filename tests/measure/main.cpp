@@ -4,8 +4,8 @@
 
 #include <thread>
 
-#include "core/booksystem/bookmanager.h"
 #include "core/globals.h"
+#include "core/libs/scenechange.h"
 #include "drive/commands.h"
 #include "engine/render/rasteriser.h"
 #include "platform/desktop/desktop.h"
@@ -102,8 +102,8 @@ Figures idleShareOfCore() {
         for (int frame = 0; frame < frames; ++frame) engine().step();
     };
     run(kFrames);
-    gBookManager->loadBook("northam");
-    gBookManager->gotoScene("playground");
+    // The playgrounds' hosts breathe, so the parents' area it is.
+    gotoSceneWithHistory("scenes.parentsarea");
     run(kFrames);
     engine().draw();
     glFinish();
