@@ -169,11 +169,18 @@ TEST_F(Rendering, ADistortedPictureFollowsItsCornersWithoutACrease) {
 }
 
 TEST_F(Rendering, AFinePatternDrawnSmallBecomesItsAverage) {
-    const auto image = newImage({}, paint("fine.png", 256, 192, [](int x, int) { return x % 2 ? kWhite : kBlack; }));
-    image->setPosition({100.3, 80});
-    image->setScale(0.13);
-    const Bitmap frame = shown();
-    for (int x = 90; x < 110; ++x) EXPECT_THAT(frame.at(x, 80), Looks(kGrey));
+    // The wider one is kept at 16 bits, even at half size, and its mipmaps too: it may be a step of five bits off.
+    for (const auto& [width, height, scale, leeway] : {std::tuple{256, 192, 0.13, 3}, {1100, 200, 0.05, 8}}) {
+        const auto image = newImage({}, paint(fmt::format("fine{}.png", width), width, height,
+                                              [](int x, int) { return x % 2 ? kWhite : kBlack; }));
+        image->setPosition({100.3, 80});
+        image->setScale(scale);
+        const Bitmap frame = shown();
+        for (int x = 90; x < 110; ++x)
+            for (const int part : {frame.at(x, 80).r, frame.at(x, 80).g, frame.at(x, 80).b})
+                EXPECT_NEAR(part, 128, leeway) << width << ", " << x;
+        image->removeSelf();
+    }
 }
 
 TEST_F(Rendering, ALargeOpaquePictureKeepsItsColoursInEveryFewPixels) {
