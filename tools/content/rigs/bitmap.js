@@ -49,6 +49,30 @@ export class Bitmap {
     return copy;
   }
 
+  /** The pixels of `box`, averaged down to the size given. */
+  shrunk(box, width, height) {
+    const shrunk = new Bitmap(width, height);
+    const scaleX = (box.right - box.left) / width,
+      scaleY = (box.bottom - box.top) / height;
+    for (let y = 0; y < height; y++) {
+      const top = box.top + Math.floor(y * scaleY),
+        bottom = Math.max(top + 1, box.top + Math.floor((y + 1) * scaleY));
+      for (let x = 0; x < width; x++) {
+        const left = box.left + Math.floor(x * scaleX),
+          right = Math.max(left + 1, box.left + Math.floor((x + 1) * scaleX));
+        const sum = [0, 0, 0, 0];
+        for (let row = top; row < bottom; row++)
+          for (let column = left; column < right; column++) {
+            const pixel = this.pixel(column, row);
+            for (let channel = 0; channel < 4; channel++) sum[channel] += pixel[channel];
+          }
+        const count = (bottom - top) * (right - left);
+        shrunk.pixel(x, y).set(sum.map((value) => Math.round(value / count)));
+      }
+    }
+    return shrunk;
+  }
+
   paste(source, box, x, y) {
     for (let row = box.top; row < box.bottom; row++) {
       const line = source.data.subarray((row * source.width + box.left) * 4, (row * source.width + box.right) * 4);

@@ -32,7 +32,7 @@ function unitsOf(rig, box) {
 
 function readSlots(pictures, options) {
   const slots = [...new Set(pictures.map(({ slot }) => slot))].map((name) => {
-    checkKeys(options[name] ?? {}, ['alpha', 'blend', 'hidden'], `part "${name}"`);
+    checkKeys(options[name] ?? {}, ['alpha', 'blend', 'hidden', 'detail'], `part "${name}"`);
     const { alpha = 1, blend = 'normal', hidden = false } = options[name] ?? {};
     const attachments = new Set(pictures.filter(({ slot }) => slot === name).map(({ attachment }) => attachment));
     return { name, alpha, blend, attachments, attachment: attachments.has(name) && !hidden ? name : null };
@@ -48,6 +48,15 @@ function trim(picture) {
   picture.box = { left: solid.left - 1, top: solid.top - 1, right: solid.right + 1, bottom: solid.bottom + 1 };
   picture.width = picture.box.right - picture.box.left;
   picture.height = picture.box.bottom - picture.box.top;
+}
+
+/** A soft picture, such as a glow, looks the same with fewer pixels, which are quicker to load. Its mesh stays. */
+function reduce(picture, detail) {
+  if (!(detail > 0 && detail <= 1)) throw new Error(`part "${picture.id}": its detail is not above 0 and up to 1`);
+  const width = Math.max(1, Math.round(picture.width * detail)),
+    height = Math.max(1, Math.round(picture.height * detail));
+  picture.pixels = picture.bitmap.shrunk(picture.box, width, height);
+  Object.assign(picture, { width, height });
 }
 
 /** Lays the pictures on shelves, tallest first. */
@@ -72,7 +81,9 @@ function pack(pictures) {
   const layouts = Array.from({ length: least }, (_, more) => shelve(pictures, least + more));
   const [{ regions, width, height }] = layouts.sort((a, b) => a.width * a.height - b.width * b.height);
   const page = new Bitmap(width, height);
-  for (const { id, bitmap, box } of pictures) page.paste(bitmap, box, ...regions[id]);
+  for (const { id, bitmap, box, pixels } of pictures)
+    if (pixels) page.paste(pixels, { left: 0, top: 0, right: pixels.width, bottom: pixels.height }, ...regions[id]);
+    else page.paste(bitmap, box, ...regions[id]);
   return { regions, page };
 }
 
@@ -121,6 +132,11 @@ export function compileRig(own, svg, template = {}) {
     const cell = weights.isRigid(picture.bone) ? Infinity : Math.ceil(rig.texture / rig.grid);
     picture.mesh = gridMesh(picture.bitmap, picture.box, cell);
     for (const corner of picture.mesh.corners) corner.weights = weights.at(picture.bone, corner.x, corner.y);
+  }
+
+  for (const picture of pictures) {
+    const { detail } = rig.parts?.[picture.slot] ?? {};
+    if (detail !== undefined) reduce(picture, detail);
   }
 
   const units = unitsOf(rig, box),

@@ -54,6 +54,17 @@ test('a template moves the bones that there are, and a rig adds to it', () => {
   assert.deepEqual(animations.ok.events, [{ time: 0.1, name: 'playFX', text: 'moo' }]);
 });
 
+test('a part of less detail takes fewer pixels of the page and shows the same piece of the drawing', () => {
+  const rig = (parts) => compileRig(YAML.parse(`texture: 100\n${bones}\n${parts}`), drawing);
+  const sharp = rig(''),
+    soft = rig('parts: { body: { detail: 0.5 } }');
+  const [, , width, height] = sharp.regions.body;
+  assert.deepEqual(soft.regions.body.slice(2), [Math.round(width / 2), Math.round(height / 2)]);
+  assert.deepEqual(soft.skeleton.skins, sharp.skeleton.skins);
+  assert.deepEqual(soft.regions.earLeft.slice(2), sharp.regions.earLeft.slice(2));
+  assert.throws(() => rig('parts: { body: { detail: 2 } }'), /detail/);
+});
+
 test('a slip in a rig is named', () => {
   const keyed = (line) => `${bones}\nanimations: { wave: { duration: 1, ${line} } }`;
   for (const [text, message] of [
