@@ -48,9 +48,17 @@ void showExtraCards(Child& child) {
     page.pScrollView->scrollTo(-page.pCards.back().pCard->y);
 }
 
-void browseFullAlbum(Child& child) {
+/// As a child's save would have them: granted one at a time, each card would cost a save of its own.
+void ownEveryCard() {
+    gUsersManager->addCardToCurrentUser(albumhelper::catalogue().front().requiredAttribute("id"));
+    auto& cards = gUsersManager->pData.at(gUsersManager->getCurrentUserId()).cards;
     for (const XmlNode& card : albumhelper::catalogue())
-        gUsersManager->addCardToCurrentUser(card.requiredAttribute("id"));
+        if (const std::string id = card.requiredAttribute("id"); !gUsersManager->userHasCard(id)) cards.push_back(id);
+    gUsersManager->save();
+}
+
+void browseFullAlbum(Child& child) {
+    ownEveryCard();
     openAlbum(child);
     child.run(2s);
     for (int swipe = 0; swipe < 3; ++swipe) child.drag({640, 700}, {640, 200}, 1s);
