@@ -1,9 +1,13 @@
 #include "engine/data/json.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <nlohmann/json.hpp>
+
+#include "engine/data/utf8.h"
 
 namespace frostfin {
 namespace {
@@ -21,55 +25,182 @@ bool isWhole(double number, double largest) {
     return std::trunc(number) == number && std::abs(number) <= largest;
 }
 
-/// Builds the value straight from the parser's findings: a skeleton has thousands of numbers, and a tree of the
-/// library's own in between would double the time.
-class Builder final : public nlohmann::json_sax<Parsed> {
+/// Reads the text straight into values: a skeleton has thousands of numbers, and the album dozens of skeletons.
+/// It takes what the standard allows, and nothing else.
+class Reader {
 public:
-    Json takeResult() { return std::move(pOpen.front().items.front()); }
+    explicit Reader(std::string_view text) : pAt(text.data()), pEnd(text.data() + text.size()) {}
 
-    bool null() override { return add({}); }
-    bool boolean(bool value) override { return add(value); }
-    bool number_integer(number_integer_t value) override { return add(static_cast<double>(value)); }
-    bool number_unsigned(number_unsigned_t value) override { return add(static_cast<double>(value)); }
-    bool number_float(double value, const std::string&) override { return add(value); }
-    bool string(std::string& value) override { return add(std::move(value)); }
-    bool key(std::string& name) override { return pOpen.back().key = std::move(name), true; }
-    bool start_array(std::size_t) override { return open(); }
-    bool start_object(std::size_t) override { return open(); }
-    bool end_array() override { return add(close().items); }
-    bool end_object() override { return add(close().object); }
-    bool binary(binary_t&) override { return false; }
-    bool parse_error(std::size_t, const std::string&, const Parsed::exception&) override { return false; }
+    std::optional<Json> document() {
+        Json value;
+        if (!read(value, 0)) return std::nullopt;
+        skipSpace();
+        return pAt == pEnd ? std::optional(std::move(value)) : std::nullopt;
+    }
 
 private:
-    struct Container {
-        Json::Array items;
-        Json object = Json::Object();
-        std::optional<std::string> key;  // of the member that comes next; never set in an array
-    };
-
-    // Copying and freeing a value both recurse, hence the limit.
-    bool open() {
-        pOpen.emplace_back();
-        return std::ssize(pOpen) <= kDeepestNesting + 1;
+    void skipSpace() {
+        while (pAt != pEnd && (*pAt == ' ' || *pAt == '\n' || *pAt == '\r' || *pAt == '\t')) ++pAt;
     }
 
-    Container close() {
-        Container closed = std::move(pOpen.back());
-        pOpen.pop_back();
-        return closed;
-    }
-
-    bool add(Json value) {
-        Container& parent = pOpen.back();
-        if (parent.key)
-            parent.object.set(*parent.key, std::move(value));
-        else
-            parent.items.push_back(std::move(value));
+    bool take(char wanted) {
+        skipSpace();
+        if (pAt == pEnd || *pAt != wanted) return false;
+        ++pAt;
         return true;
     }
 
-    std::vector<Container> pOpen = std::vector<Container>(1);  // the first holds the result
+    bool takeWord(std::string_view word) {
+        if (static_cast<std::size_t>(pEnd - pAt) < word.size() || std::string_view(pAt, word.size()) != word)
+            return false;
+        pAt += word.size();
+        return true;
+    }
+
+    // Copying and freeing a value both recurse, hence the limit.
+    bool read(Json& value, int depth) {
+        skipSpace();
+        if (pAt == pEnd) return false;
+        switch (*pAt) {
+            case '{': return depth < kDeepestNesting && readObject(value, depth + 1);
+            case '[': return depth < kDeepestNesting && readArray(value, depth + 1);
+            case '"': {
+                std::string text;
+                if (!readString(text)) return false;
+                value = std::move(text);
+                return true;
+            }
+            case 't': return takeWord("true") && (value = true, true);
+            case 'f': return takeWord("false") && (value = false, true);
+            case 'n': return takeWord("null");
+            default: return readNumber(value);
+        }
+    }
+
+    bool readArray(Json& value, int depth) {
+        ++pAt;
+        Json::Array items;
+        if (!take(']')) {
+            do {
+                if (!read(items.emplace_back(), depth)) return false;
+            } while (take(','));
+            if (!take(']')) return false;
+        }
+        value = std::move(items);
+        return true;
+    }
+
+    bool readObject(Json& value, int depth) {
+        ++pAt;
+        value = Json::Object();
+        if (take('}')) return true;
+        do {
+            std::string key;
+            Json member;
+            skipSpace();
+            if (pAt == pEnd || *pAt != '"' || !readString(key) || !take(':') || !read(member, depth)) return false;
+            value.set(key, std::move(member));
+        } while (take(','));
+        return take('}');
+    }
+
+    bool readNumber(Json& value) {
+        const char* const first = pAt;
+        const auto digits = [&] {
+            const char* const from = pAt;
+            while (pAt != pEnd && *pAt >= '0' && *pAt <= '9') ++pAt;
+            return pAt != from;
+        };
+        if (pAt != pEnd && *pAt == '-') ++pAt;
+        if (pAt != pEnd && *pAt == '0')
+            ++pAt;
+        else if (!digits())
+            return false;
+        if (pAt != pEnd && *pAt == '.' && (++pAt, !digits())) return false;
+        if (pAt != pEnd && (*pAt == 'e' || *pAt == 'E')) {
+            ++pAt;
+            if (pAt != pEnd && (*pAt == '+' || *pAt == '-')) ++pAt;
+            if (!digits()) return false;
+        }
+        double number = 0;
+        const auto [end, error] = std::from_chars(first, pAt, number);
+        if (error == std::errc::result_out_of_range) {
+            // Too small a number reads as zero; too large a one is refused.
+            number = std::strtod(std::string(first, pAt).c_str(), nullptr);
+            if (std::isinf(number)) return false;
+        } else if (error != std::errc() || end != pAt) {
+            return false;
+        }
+        value = number;
+        return true;
+    }
+
+    bool readHex(std::uint32_t& code) {
+        if (pEnd - pAt < 4) return false;
+        const auto [end, error] = std::from_chars(pAt, pAt + 4, code, 16);
+        if (error != std::errc() || end != pAt + 4) return false;
+        pAt += 4;
+        return true;
+    }
+
+    bool readEscape(std::string& text) {
+        if (pAt == pEnd) return false;
+        const char escaped = *pAt++;
+        constexpr std::string_view kFrom = "\"\\/bfnrt", kTo = "\"\\/\b\f\n\r\t";
+        if (const auto found = kFrom.find(escaped); found != std::string_view::npos) {
+            text += kTo[found];
+            return true;
+        }
+        std::uint32_t code = 0;
+        if (escaped != 'u' || !readHex(code)) return false;
+        if (code >= 0xdc00 && code <= 0xdfff) return false;
+        if (code >= 0xd800 && code <= 0xdbff) {
+            std::uint32_t low = 0;
+            if (!takeWord("\\u") || !readHex(low) || low < 0xdc00 || low > 0xdfff) return false;
+            code = 0x10000 + ((code - 0xd800) << 10) + (low - 0xdc00);
+        }
+        text += utf8::encode(static_cast<char32_t>(code));
+        return true;
+    }
+
+    /// The bytes after a leading one that make a whole character, or 0 for a bad one.
+    std::size_t characterLength() const {
+        const auto byte = [&](std::ptrdiff_t i) { return static_cast<unsigned char>(pAt[i]); };
+        const auto follows = [&](std::ptrdiff_t i, unsigned lowest = 0x80, unsigned highest = 0xbf) {
+            return i < pEnd - pAt && byte(i) >= lowest && byte(i) <= highest;
+        };
+        const unsigned lead = byte(0);
+        if (lead < 0x80) return 1;
+        if (lead >= 0xc2 && lead <= 0xdf) return follows(1) ? 2 : 0;
+        if (lead >= 0xe0 && lead <= 0xef) {
+            const bool second = lead == 0xe0 ? follows(1, 0xa0) : lead == 0xed ? follows(1, 0x80, 0x9f) : follows(1);
+            return second && follows(2) ? 3 : 0;
+        }
+        if (lead >= 0xf0 && lead <= 0xf4) {
+            const bool second = lead == 0xf0 ? follows(1, 0x90) : lead == 0xf4 ? follows(1, 0x80, 0x8f) : follows(1);
+            return second && follows(2) && follows(3) ? 4 : 0;
+        }
+        return 0;
+    }
+
+    bool readString(std::string& text) {
+        ++pAt;
+        while (true) {
+            const char* const plain = pAt;
+            while (pAt != pEnd && *pAt != '"' && *pAt != '\\' && static_cast<unsigned char>(*pAt) >= 0x20) {
+                const std::size_t length = characterLength();
+                if (length == 0) return false;
+                pAt += length;
+            }
+            text.append(plain, pAt);
+            if (pAt == pEnd || static_cast<unsigned char>(*pAt) < 0x20) return false;
+            if (*pAt++ == '"') return true;
+            if (!readEscape(text)) return false;
+        }
+    }
+
+    const char* pAt;
+    const char* const pEnd;
 };
 
 Parsed toParsed(const Json& json) {
@@ -92,9 +223,7 @@ std::optional<Wanted> held(const auto& variant) {
 }  // namespace
 
 std::optional<Json> Json::parse(std::string_view text) {
-    Builder builder;
-    if (!Parsed::sax_parse(text, &builder)) return std::nullopt;
-    return builder.takeResult();
+    return Reader(text).document();
 }
 
 std::string Json::dump() const {

@@ -16,6 +16,12 @@ TEST(Json, WritesBackWhatItReadInTheSameOrder) {
                            "\ufffd\"}");
 }
 
+TEST(Json, ReadsEscapesNumbersAndARepeatedKeyAsTheStandardHasThem) {
+    const auto json = Json::parse(R"( {"a": "\u00e9\ud83d\ude00\/\t", "n": [-0.5E+2, 0, 1e-400], "a": true} )").value();
+    EXPECT_EQ(json.dump(), R"({"a":true,"n":[-50,0,0]})");
+    EXPECT_EQ(Json::parse(R"("\u00e9\ud83d\ude00\/\t")")->text(), "\u00e9\U0001F600/\t");
+}
+
 TEST(Json, WhatIsMissingOrOfAnotherTypeReadsAsAbsent) {
     const auto json = Json::parse(R"({"list":[7,1.5,1e30,"7"]})").value();
     EXPECT_EQ(json["list"][0].integer(), 7);
@@ -24,7 +30,9 @@ TEST(Json, WhatIsMissingOrOfAnotherTypeReadsAsAbsent) {
 }
 
 TEST(Json, RefusesMalformedAndAbsurdlyDeepText) {
-    for (const char* text : {"", "{", "[1,]", "{} x", "\"\xff\"", "1e999"}) EXPECT_FALSE(Json::parse(text)) << text;
+    for (const char* text : {"", "{", "[1,]", "{} x", "\"\xff\"", "1e999", "01", "1.", "+1", "{\"a\":1,}",
+                             "\"\\ud83d\"", "\"\xc0\xaf\"", "\"\xed\xa0\x80\"", "\"a\tb\"", "\"\\x\"", "nul"})
+        EXPECT_FALSE(Json::parse(text)) << text;
     EXPECT_FALSE(Json::parse(std::string(100000, '[') + std::string(100000, ']')));
     EXPECT_TRUE(Json::parse("\"\\\"" + std::string(1000, '[') + '"'));
 }
