@@ -25,7 +25,7 @@ constexpr Millis kAdmireTime = 1000ms, kFarewellTime = 1900ms, kHalfFlip = 150ms
 class gamecompleted : public Scene {
 public:
     void create() override {
-        stopMainMusic();
+        gSoundManager->stopMusic();
         if (const auto* given = params<EndOfGameParams>()) pGame = given->item;
         newDimmer(view(), 0.9);
         fadeInBackdrop();

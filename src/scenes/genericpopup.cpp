@@ -1,6 +1,5 @@
 #include "core/libs/genericpopup.h"
 
-#include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/sceneitems/elasticbutton.h"
 #include "core/booksystem/sceneitems/simpletext.h"
 #include "core/booksystem/scenelayer.h"
@@ -24,12 +23,12 @@ public:
         if (pQuestion.audioHandler) pChannel = audio().play(pQuestion.audioHandler);
         pLayer.item<elasticbutton>("yesbutton")->setCallback([this] { answer(true); });
         pLayer.item<elasticbutton>("nobutton")->setCallback([this] { answer(false); });
-        pauseMainMusic();
+        gSoundManager->pauseMusic();
     }
 
     void hide(Phase) override {
         if (pChannel && audio().soundOn(pChannel) == pQuestion.audioHandler) audio().stop(pChannel);
-        resumeMainMusic();
+        gSoundManager->resumeMusic();
     }
 
 private:

@@ -1,6 +1,6 @@
 #include "scenes/mainmenu.h"
 
-#include "core/booksystem/libs/globalfunctions.h"
+#include "core/booksystem/soundmanager.h"
 #include "core/config.h"
 #include "core/libs/backbutton.h"
 #include "core/libs/tablehelper.h"
@@ -40,7 +40,7 @@ void mainmenu::show(Phase phase) {
         scenes().removeHidden();
         return;
     }
-    stopMainMusic();
+    gSoundManager->stopMusic();
     reopenLastContinent();
     if (std::exchange(gConfig->pIsFirst, false))
         pTutorial.emplace(*pMap, pOptionsMenu->pDisplayGroup);

@@ -1,9 +1,9 @@
 #include "scenes/playagainpopup.h"
 
 #include "core/ads/adgate.h"
-#include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/sceneitems/elasticbutton.h"
 #include "core/booksystem/scenelayer.h"
+#include "core/booksystem/soundmanager.h"
 #include "core/libs/canvas.h"
 #include "core/libs/scenechange.h"
 #include "core/usersmanagement/progressmanager.h"
@@ -44,7 +44,7 @@ public:
         offer("restartbutton", [game = given ? given->item : GameLink()] { restart(game); });
     }
 
-    void hide(Phase) override { stopMainMusic(); }
+    void hide(Phase) override { gSoundManager->stopMusic(); }
 
 private:
     void offer(const std::string& id, Callback choice) {

@@ -85,7 +85,7 @@ void album::hide(Phase phase) {
 
 // By now the next scene may have started a music of its own.
 void album::destroy() {
-    if (gSoundManager->pCurrentMusicId == kMusic && scenes().currentName() != name()) stopMainMusic();
+    if (gSoundManager->pCurrentMusicId == kMusic && scenes().currentName() != name()) gSoundManager->stopMusic();
 }
 
 // A section is one row, but for the last, which takes all the rest.

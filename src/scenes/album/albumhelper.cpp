@@ -1,6 +1,5 @@
 #include "scenes/album/albumhelper.h"
 
-#include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/libs/localize.h"
 #include "core/config.h"
 #include "core/libs/autosizedimage.h"
@@ -9,6 +8,7 @@
 #include "core/usersmanagement/usersmanager.h"
 #include "engine/data/utf8.h"
 #include "engine/display/text.h"
+#include "engine/engine.h"
 #include "engine/particles/emitter.h"
 
 namespace frostfin::albumhelper {
@@ -65,7 +65,7 @@ void addAnimal(const Face& face, const XmlNode& card) {
 
 void addAnimalSound(const Face& face, const XmlNode& card, const Ref<Image>& front) {
     const std::string file = kFolder + "animals/" + card.requiredAttribute("id") + ".mp3";
-    if (face.scale != 1 || !fileExists(file)) return;
+    if (face.scale != 1 || !files().exists(file)) return;
     const auto play = [sound = loadSound(file)] {
         audio().stop(kAnimalChannel);
         audio().play(sound, {.channel = kAnimalChannel});

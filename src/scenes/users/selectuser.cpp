@@ -10,6 +10,7 @@
 #include "core/libs/pressandspring.h"
 #include "core/libs/scenechange.h"
 #include "core/usersmanagement/usersmanager.h"
+#include "engine/engine.h"
 #include "engine/input/input.h"
 #include "scenes/users/players.h"
 
@@ -27,7 +28,7 @@ void drawAvatar(const Ref<Group>& tile, const Player& player) {
         return;
     }
     Ref<Image> photo;
-    if (player.avatarImage && fileExists(*player.avatarImage, Directory::documents))
+    if (player.avatarImage && files().exists(*player.avatarImage, Directory::documents))
         photo = newAutoSizedImage(tile, *player.avatarImage, kPhotoSize, {4, 0}, Directory::documents);
     if (photo)
         photo->mask = loadMask("resource/users/avatarmask.png");

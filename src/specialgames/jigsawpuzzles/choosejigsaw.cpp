@@ -1,6 +1,5 @@
 #include "specialgames/jigsawpuzzles/choosejigsaw.h"
 
-#include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/libs/localize.h"
 #include "core/booksystem/soundmanager.h"
 #include "core/config.h"
@@ -23,7 +22,7 @@ const SceneRegistration<choosejigsaw> registration(kChooser);
 
 void choosejigsaw::create() {
     _->setLanguage(gConfig->getLanguage());
-    stopMainMusic();
+    gSoundManager->stopMusic();
     const Point centre = screen().centre();
     buildPlayGroup();
     newAdvancedText(

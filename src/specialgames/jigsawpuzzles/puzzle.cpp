@@ -1,7 +1,6 @@
 #include "specialgames/jigsawpuzzles/puzzle.h"
 
 #include "core/booksystem/itembuilder.h"
-#include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/libs/localize.h"
 #include "core/booksystem/sceneitems/image.h"
 #include "core/booksystem/soundmanager.h"
@@ -32,7 +31,7 @@ puzzle::puzzle() : SpecialGame({.folder = kGame, .gameId = kGame, .card = "cangr
 
 void puzzle::create() {
     _->setLanguage(gConfig->getLanguage());
-    stopMainMusic();
+    gSoundManager->stopMusic();
     pSparkle = loadCommonSound("sparkle");
     pSnap = loadCommonSound("gamesnap");
     pLayer.buildFromFile(imageFile("puzzlescreen.xml"), kImages, view());

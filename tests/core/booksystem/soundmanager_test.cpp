@@ -35,7 +35,7 @@ TEST_F(SoundManagerTest, MusicRestartsUnlessItIsTheOnePlaying) {
     EXPECT_EQ(timesPlayed("menu"), 1);
     EXPECT_EQ(audio().volume(kMusic), 0.8);
 
-    pauseMainMusic();
+    gSoundManager->pauseMusic();
     playMainMusic("maintheme");
     EXPECT_EQ(timesPlayed("menu"), 2);
     playMainMusic("unknown");
@@ -45,10 +45,10 @@ TEST_F(SoundManagerTest, MusicRestartsUnlessItIsTheOnePlaying) {
 TEST_F(SoundManagerTest, SilencedMusicWaitsUntilItsOptionIsOnAgain) {
     gConfig->setMusicOn(false);
     playMainMusic("maintheme");
-    resumeMainMusic();
+    gSoundManager->resumeMusic();
     EXPECT_TRUE(audio().isPaused(kMusic));
     gConfig->setMusicOn(true);
-    resumeMainMusic();
+    gSoundManager->resumeMusic();
     EXPECT_TRUE(audio().isPlaying(kMusic));
 }
 

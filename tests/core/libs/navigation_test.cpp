@@ -1,5 +1,4 @@
 #include "core/apptest.h"
-#include "core/booksystem/libs/globalfunctions.h"
 #include "core/libs/backbutton.h"
 #include "core/libs/scenechange.h"
 
@@ -23,10 +22,13 @@ struct NavigationTest : BareAppTest {
         return scenes;
     }
 
+    /// The overlay while one is shown, else the scene.
+    static std::string shown() { return scenes().overlayName().value_or(scenes().currentName().value_or("")); }
+
     std::string afterGoingBack() {
         gBackButton->doAction();
         run(1s);
-        return getCurrentSceneName();
+        return shown();
     }
 
     void shake() {
@@ -120,7 +122,7 @@ TEST_F(NavigationTest, InAStoreEditionTheBackKeyLeadsByTheScreen) {
         if (overlay) scenes().showOverlay(overlay);
         pressKey(Key::back);
         settle();
-        EXPECT_EQ(getCurrentSceneName(), leadsTo) << "from " << scene;
+        EXPECT_EQ(shown(), leadsTo) << "from " << scene;
     }
     EXPECT_FALSE(engine().isExitRequested());
 }

@@ -3,8 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "core/apptest.h"
-#include "core/booksystem/libs/globalfunctions.h"
 #include "core/config.h"
+#include "core/libs/xmlparser.h"
+#include "engine/engine.h"
 
 namespace frostfin {
 namespace {
@@ -62,7 +63,7 @@ TEST_F(AppTest, TheShippedDictionaryHasEveryCardAnimalAndTheKeysThatGamesName) {
     load();
     std::vector<std::string> animals, cards;
     for (const Word& word : getWords({.language = kBase})) {
-        EXPECT_TRUE(fileExists("books/common/icons/" + word.image.value().file));
+        EXPECT_TRUE(files().exists("books/common/icons/" + word.image.value().file));
         if (!word.spine) continue;
         animals.push_back(word.spine->name);
         EXPECT_THAT(word.audio, ElementsAre(word.spine->name + ".mp3"));

@@ -2,13 +2,13 @@
 
 #include "core/apptest.h"
 #include "core/booksystem/bookmanager.h"
-#include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/libs/localize.h"
 #include "core/booksystem/soundmanager.h"
 #include "core/config.h"
 #include "core/libs/backbutton.h"
 #include "core/usersmanagement/usersmanager.h"
 #include "engine/display/screen.h"
+#include "engine/engine.h"
 #include "scenes/launchgame.h"
 
 namespace frostfin {
@@ -85,8 +85,8 @@ TEST_F(AlbumTest, EveryFrontHoldsItsTextsAndAnimalInEveryLanguage) {
             }
             EXPECT_LT(texts[1]->contentBounds().bottom, texts[2]->contentBounds().top);
             EXPECT_TRUE(encloses(picture, childrenOf<Skeleton>(card).at(0)->contentBounds()));
-            EXPECT_TRUE(fileExists(speechPath("books/common/speech/", id + ".mp3", language)));
-            EXPECT_TRUE(fileExists("resource/album/" + element.requiredAttribute("habitat") + ".jpg"));
+            EXPECT_TRUE(files().exists(speechPath("books/common/speech/", id + ".mp3", language)));
+            EXPECT_TRUE(files().exists("resource/album/" + element.requiredAttribute("habitat") + ".jpg"));
             card->removeSelf();
         }
     }

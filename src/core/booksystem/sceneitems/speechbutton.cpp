@@ -1,7 +1,7 @@
 #include "core/booksystem/sceneitems/speechbutton.h"
 
-#include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/soundmanager.h"
+#include "engine/engine.h"
 
 namespace frostfin {
 namespace {
@@ -13,7 +13,7 @@ constexpr Millis kIconDelay = 100ms;
 
 std::string folderOf(const XmlNode& speech, Directory directory) {
     const auto own = speech.attribute("custompath");
-    return own && fileExists(speechPath(*own, speech.text()), directory) ? *own : "books/common/speech/";
+    return own && files().exists(speechPath(*own, speech.text()), directory) ? *own : "books/common/speech/";
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #include "core/libs/navigationbuttons/optionsmenu.h"
 
-#include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/libs/localize.h"
+#include "core/booksystem/soundmanager.h"
 #include "core/config.h"
 #include "core/libs/navigationbuttons/chooselanguage.h"
 #include "core/libs/pressandspring.h"
 #include "core/libs/storerating.h"
+#include "engine/display/image.h"
 #include "engine/widgets/alert.h"
 
 namespace frostfin {
@@ -37,10 +38,10 @@ void toggleMusic() {
     auto* const map = dynamic_cast<MapMusic*>(scenes().find("scenes.mainmenu"));
     gConfig->setMusicOn(!gConfig->getMusicOn());
     if (gConfig->getMusicOn()) {
-        resumeMainMusic();
+        gSoundManager->resumeMusic();
         if (map) map->playMusic();
     } else {
-        pauseMainMusic();
+        gSoundManager->pauseMusic();
         if (map) map->stopMusic();
     }
 }

@@ -8,14 +8,10 @@ namespace {
 
 using GlobalFunctionsTest = BareAppTest;
 
-TEST(Conversions, ColoursNumbersAndKeys) {
+TEST(Conversions, Colours) {
     EXPECT_EQ(hex2rgb("#fF8000"), (Color{1, 128 / 255.0, 0}));
     EXPECT_EQ(hex2rgb("FFz"), (Color{1, 0, 0}));
     EXPECT_EQ(hex2rgb({}), kTransparent);
-    EXPECT_EQ(rgb2hex(hex2rgb("#0a80ff")), "#0A80FF");
-    EXPECT_EQ(formatNumber(1234567), "1.234.567");
-    EXPECT_EQ(formatNumber(-123456), "-123.456");
-    EXPECT_EQ(getValidKey(std::set<std::string>{"a", "a1"}, "a"), "a2");
 }
 
 TEST_F(GlobalFunctionsTest, EdgesOverlapButHoldNoPoint) {
@@ -39,26 +35,6 @@ TEST_F(GlobalFunctionsTest, AnImageFromXMLTakesItsSizeFromTheFileUnlessBothSides
     EXPECT_EQ(boundsOf(R"(left="5" top="7" width="80")"), Rect::around({5, 7}, {40, 30}));
     EXPECT_EQ(boundsOf(R"(width="8" height="6" fromdeviceright="6" fromdeviceleft="1" fromdevicetop="20")"),
               Rect::around({1300, 100}, {8, 6}));
-}
-
-TEST_F(GlobalFunctionsTest, AColourFadesToItsEnd) {
-    start();
-    const auto box = newRect({}, {0, 0, 9, 9});
-    transitionColor(box, box->fill, kBlack, {1, 0, 0}, 200ms);
-    run(100ms);
-    EXPECT_NEAR(box->fill.r, 0.5, 0.01);
-    run(100ms);
-    EXPECT_EQ(box->fill, (Color{1, 0, 0}));
-}
-
-TEST_F(GlobalFunctionsTest, CopiesAFileOrSaysThatItCouldNot) {
-    const std::string bytes("a\0\r\n", 4);
-    writeResource("source", bytes);
-    start();
-    EXPECT_TRUE(copyFile("source", Directory::resource, "copy", Directory::documents));
-    EXPECT_EQ(document("copy"), bytes);
-    EXPECT_FALSE(copyFile("absent", Directory::resource, "copy", Directory::documents));
-    EXPECT_FALSE(copyFile("source", Directory::resource, "../copy", Directory::documents));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include "core/booksystem/itembuilder.h"
-#include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/sceneitems/elasticbutton.h"
 #include "core/booksystem/sceneitems/games/language/completeword.h"
 #include "core/booksystem/sceneitems/games/language/createwordfromsyllables.h"
@@ -9,6 +8,7 @@
 #include "core/booksystem/soundmanager.h"
 #include "core/gametest.h"
 #include "engine/data/utf8.h"
+#include "engine/engine.h"
 #include "players/language/reading.h"
 
 namespace frostfin::language {
@@ -165,7 +165,7 @@ TEST_P(BlanksGameLanguageTest, EveryWordIsSpokenHasItsPiecesAndFitsThePage) {
         const auto numbers = dynamic_cast<dragnumbersyllables*>(&game());
         EXPECT_GE(game().pDiccionary.items().size(), 20u);
         for (const Word& word : game().pDiccionary.items()) {
-            EXPECT_TRUE(fileExists(speechPath("books/common/speech/", word.audio.at(0))));
+            EXPECT_TRUE(files().exists(speechPath("books/common/speech/", word.audio.at(0))));
             game().nextIteration();
             expectRoundFits();
             std::vector<std::string> offered;
