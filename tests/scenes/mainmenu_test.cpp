@@ -119,6 +119,16 @@ TEST_F(WorldMapTest, OnlyTheLastReleasedIconStartsAndOneThatIsNotReadyStartsNoth
     run(2s);
     EXPECT_EQ(scenes().currentName(), "game.b");
     EXPECT_EQ(scenes().previousName(), kMap);
+
+    // A finger that a change of scene takes away from an icon starts nothing, or it would load its book under
+    // the scene that is opening.
+    enter(kMap);
+    run(1s);
+    press(map().getWorldIconByName("africa")->pGameIcons[1]->localToContent({}));
+    gBookManager->loadBook("europe");
+    scenes().gotoScene("game.a");
+    run(2s);
+    EXPECT_EQ(gBookManager->pId, "europe");
 }
 
 TEST_F(WorldMapTest, DraggingKeepsTheScreenCoveredAndOpensAContinentOnlyWhenZoomedIn) {

@@ -137,6 +137,8 @@ void WorldMap::onTouchGameIcon(const Ref<GameIcon>& icon, const Touch& touch) {
     } else if (touch.released() && touch.focused) {
         cancelTweens(icon);
         springBack(icon, 700ms, icon->pOriginalScale);
+        // A touch that a scene change takes away is no choice: it would load its book under the scene that opens.
+        if (touch.phase == TouchPhase::cancelled) return;
         playTapSound();
         launch(*icon);
     }
