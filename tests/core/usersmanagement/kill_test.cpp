@@ -51,12 +51,14 @@ TEST(Saves, SurviveTheAppBeingKilledAtAnyMoment) {
     Stored& stored = *new (memory) Stored{Player().coins, 0, false};
     Random random(1);
 
-    for (int kills = 0; kills <= kKills && !HasFailure(); ++kills) {
+    // Each launch but the first follows a kill; the last launch only looks.
+    for (int kills = 0; !HasFailure(); ++kills) {
         Child child({.documents = documents.path(), .resources = BUILT_RESOURCES});
         // The save that was under way may have got through.
         EXPECT_THAT(gUsersManager->getCurrentUserCoins() - stored.coins, testing::AnyOf(0, 1));
         EXPECT_THAT(storedLevel() - stored.level, testing::AnyOf(0, 1));
         EXPECT_EQ(gConfig->pIsFirst, kills == 0);
+        if (kills == kKills) break;
         stored.coins = gUsersManager->getCurrentUserCoins();
         stored.level = storedLevel();
         stored.isPlaying = false;
@@ -74,7 +76,7 @@ TEST(Saves, SurviveTheAppBeingKilledAtAnyMoment) {
         waitpid(app, &status, 0);
         EXPECT_TRUE(WIFSIGNALED(status));
     }
-    EXPECT_GT(stored.level, kKills);
+    EXPECT_GE(stored.level, kKills);  // each run saved at least once before its kill
     munmap(memory, sizeof(Stored));
     setLogSink(sink);
 }
