@@ -24,6 +24,8 @@ struct Touch {
     bool moved() const { return phase == TouchPhase::moved; }
     /// Lifted, or taken away by the system.
     bool released() const { return !began() && !moved(); }
+    /// Taken away, by the system or by a change of scene that blocks input: the finger made no choice.
+    bool cancelled() const { return phase == TouchPhase::cancelled; }
 };
 
 struct Tap {

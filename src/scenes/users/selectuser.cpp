@@ -118,6 +118,11 @@ private:
     void onSelectUser(const Tile& tile, const Touch& touch) {
         if (touch.began()) return pickUp(tile, touch);
         if (!touch.focused) return;
+        // A touch that an overlay or a scene change takes away drops nothing, and so chooses or deletes no one.
+        if (touch.cancelled()) {
+            showBinOpen(false);
+            return glide(tile.group, homeOf(tile));
+        }
         if (touch.released()) return drop(tile);
         tile.group->setPosition(touch.position - pGrip);
         showBinOpen(distanceToBin(tile) < kBinOpensWithin);

@@ -138,7 +138,7 @@ void WorldMap::onTouchGameIcon(const Ref<GameIcon>& icon, const Touch& touch) {
         cancelTweens(icon);
         springBack(icon, 700ms, icon->pOriginalScale);
         // A touch that a scene change takes away is no choice: it would load its book under the scene that opens.
-        if (touch.phase == TouchPhase::cancelled) return;
+        if (touch.cancelled()) return;
         playTapSound();
         launch(*icon);
     }

@@ -2,6 +2,7 @@
 #include "core/apptest.h"
 #include "core/booksystem/scenelayer.h"
 #include "core/libs/pinchzoom.h"
+#include "core/libs/scenechange.h"
 #include "core/libs/wallet/wallet.h"
 #include "core/usersmanagement/usersmanager.h"
 #include "engine/display/shapes.h"
@@ -71,6 +72,17 @@ TEST_F(PlayersTest, AnotherPlayerBringsTheirOwnCoinsAndContinents) {
     EXPECT_EQ(scenes().currentName(), kMap);
     EXPECT_EQ(gWallet->pText->text(), "77");
     EXPECT_THAT(gCompletedContinents.value(), testing::Not(testing::Contains("northam")));
+}
+
+TEST_F(PlayersTest, ATileThatAnOverlayTakesFromTheFingerChoosesNoOne) {
+    chooseAmongSix();
+    const int player = gUsersManager->getCurrentUserId();
+    press(kSecondTile);
+    scenes().showOverlay(kCreateUser, withFade());
+    settle();
+    EXPECT_EQ(scenes().currentName(), kSelectUser);
+    EXPECT_EQ(scenes().overlayName(), kCreateUser);
+    EXPECT_EQ(gUsersManager->getCurrentUserId(), player);
 }
 
 TEST_F(PlayersTest, ATileInTheBinDeletesItsPlayerOnlyAfterYes) {
