@@ -6,7 +6,6 @@
 #include "core/usersmanagement/continents.h"
 #include "core/usersmanagement/progressmanager.h"
 #include "core/usersmanagement/usersmanager.h"
-#include "engine/input/input.h"
 
 namespace frostfin {
 namespace {
@@ -46,17 +45,6 @@ void GameIcon::addCaption() {
     const auto caption = newAdvancedText(self<Group>(), {.text = words, .y = -80, .font = "Lobster1.4", .fontSize = 30},
                                          {.shadow = TextShadow{}, .stroke = TextStroke{kCaptionInk, 1.5}});
     if (caption->width() > kCaptionRoom) caption->setScale(kCaptionRoom / caption->width());
-}
-
-bool GameIcon::onTouchGameIcon_posicionament(const Touch& touch) {
-    const Point finger = parent()->contentToLocal(touch.position);
-    if (touch.began()) {
-        input().setFocus(self(), touch);
-        pGrip = finger - position();
-    } else if (touch.focused) {
-        setPosition(finger - pGrip);
-    }
-    return true;
 }
 
 Continent::Continent(const Ref<Group>& map, const ContinentPlan& plan) : pPlan(plan), pIcon(newGroup(map)) {

@@ -14,9 +14,6 @@ public:
     GameIcon(XmlNode element, Point spreadPlace, double restScale);
     void init();
 
-    /// An aid for finding an icon's place: as its touch listener, it lets the finger drag it. No icon has it.
-    bool onTouchGameIcon_posicionament(const Touch& touch);
-
     const XmlNode pElement;
     const GameAddress pGame;
     const bool pIsReady;
@@ -25,8 +22,6 @@ public:
 
 private:
     void addCaption();
-
-    Point pGrip;
 };
 
 class Continent {
