@@ -119,13 +119,20 @@ Figures idleShareOfCore() {
 }  // namespace
 }  // namespace frostfin
 
-int main() {
+// With a name, only that figure is taken: launch, growth or rest.
+int main(int argc, char** argv) {
     using namespace frostfin;
     setenv("SDL_VIDEODRIVER", "offscreen", false);
     setenv("ALSOFT_DRIVERS", "null", false);  // mixes as for a loudspeaker, on any machine
     setLogSink({});
-    measureLaunch();
-    const Figures visits = take(growthOverVisits);
-    fmt::print("growth over {} game visits: {:.1f} MiB, with a peak of {:.0f} MiB\n", kVisits, visits[0], visits[1]);
-    fmt::print("a screen on which nothing moves: {:.2f} % of a core\n", 100 * take(idleShareOfCore).front());
+    const std::string only = argc > 1 ? argv[1] : "";
+    const auto wanted = [&](std::string_view figure) { return only.empty() || only == figure; };
+    if (wanted("launch")) measureLaunch();
+    if (wanted("growth")) {
+        const Figures visits = take(growthOverVisits);
+        fmt::print("growth over {} game visits: {:.1f} MiB, with a peak of {:.0f} MiB\n", kVisits, visits[0],
+                   visits[1]);
+    }
+    if (wanted("rest"))
+        fmt::print("a screen on which nothing moves: {:.2f} % of a core\n", 100 * take(idleShareOfCore).front());
 }
