@@ -60,7 +60,10 @@ public:
             alSourcePlay(pSource);
     }
 
-    void setGain(double gain) { alSourcef(pSource, AL_GAIN, static_cast<float>(gain)); }
+    /// Asked for in every frame, though it seldom changes.
+    void setGain(double gain) {
+        if (std::exchange(pGain, gain) != gain) alSourcef(pSource, AL_GAIN, static_cast<float>(gain));
+    }
 
     bool isSounding() const { return ask(AL_SOURCE_STATE) == AL_PLAYING; }
 
@@ -109,6 +112,7 @@ private:
     std::vector<ALuint> pFree;
     std::optional<Mp3Reader> pReader;  // absent once all of the sound is queued
     int pLoopsLeft = 0;
+    double pGain = 1;  // a new source's
     bool pPaused = false;
 };
 
