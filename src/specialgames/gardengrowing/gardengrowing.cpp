@@ -16,10 +16,10 @@ using Hole = gardengrowing::Hole;
 
 constexpr Point kTractorPlace{1210, 330}, kPigPlace{1100, 560}, kShovelHome{666, 330}, kCanHome{666, 300};
 constexpr Point kFirstDot{206, 718}, kHintTarget{206, 685.8}, kBarrowPlace{666, 490}, kBarrowFrontPlace{664, 490};
-constexpr double kHoleSpacing = 230, kEnvelopeSpacing = 120, kPanelMargin = 100;
+constexpr double kHoleSpacing = 230, kEnvelopeSpacing = 110, kPanelMargin = 100;
 
 constexpr Size kDotSize{104.4, 57.6}, kHoleSize{211, 121}, kMoundSize{181, 30};
-constexpr Size kPanelSize{401, 189}, kEnvelopeSize{95, 119}, kCopySize{122, 151};
+constexpr Size kPanelSize{401, 189}, kEnvelopeSize{83, 104}, kCopySize{122, 151};
 constexpr Size kPlantSize{184, 137}, kPulledCarrotSize{96, 237};
 constexpr Size kCanSize{214, 134}, kBarrowSize{333, 189}, kBarrowFrontSize{315, 175};
 

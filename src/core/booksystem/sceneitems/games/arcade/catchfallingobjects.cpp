@@ -92,11 +92,7 @@ void catchfallingobjects::customStartGame() {
 void catchfallingobjects::clearLevel() {
     pBallCreatorTimer.cancel();
     pAnimating = true;
-    if (pLevel > 0) {
-        // A child who has cleared a level can steer, and the banners would cover the hint.
-        destroyInstructions();
-        showTimeBonus();
-    }
+    if (pLevel > 0) showTimeBonus();
     playSound("levelup");
     pTime += kSecondsPerLevel;
     updateScoreDisplay();

@@ -23,7 +23,6 @@ constexpr double kRejection = 5000;  // the impulse, sideways and down, on what 
 
 constexpr int kCardTime = 70;  // it falls once fewer seconds are left
 constexpr Point kRevealSpot{666, 420};
-constexpr Point kHintSpot{666, 400};  // as it swings, clear of the clock above and of the cat's ears below
 
 }  // namespace
 
@@ -34,7 +33,7 @@ Ref<Group> simplecatchfallingobjects::build(const ItemSource& source) {
     pCat->setAnimation(0, "idle", true);
     buildField(kCanvas.width);
     physics().setGravity({0, 5});
-    pInstructions = make<instructions::accelerometer>(pDisplayGroup, kHintSpot);
+    pInstructions = make<instructions::accelerometer>(pDisplayGroup);
     buildClock(pItemXML.required("time"));
     if (pBlackBg) pBlackBg->setPosition(kCanvasCentre);
     return pDisplayGroup;

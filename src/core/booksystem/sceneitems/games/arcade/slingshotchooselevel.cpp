@@ -17,7 +17,7 @@ constexpr int kColumns = 5;
 constexpr Point kFirstButton{-280, -90};  // from the middle of the panel
 constexpr double kButtonPitch = 140;
 constexpr Millis kChoiceDelay = 500ms;
-constexpr Point kBadgePlace{40, 40}, kLockPlace{42, 38};  // from the middle of a button, at its lower right corner
+constexpr Point kTickPlace{40, 40}, kLockPlace{35, 35};  // from the middle of a button
 // A level that cannot be played yet is paler than one that can.
 constexpr Filter kLockedLook{.kind = Filter::Kind::saturation, .intensity = 0.3};
 
@@ -54,7 +54,7 @@ void slingshotchooselevel::addButton(int level, int savedLevel) {
     const Ref<Image> face = newAutoSizedImage(button, kFolder + "levelbutton.png", Size{130, 129});
     addLabel(button, std::to_string(level), {0, -10}, 70, 6);
 
-    if (level <= savedLevel) newAutoSizedImage(button, kFolder + "minicheck.png", Size{57, 56}, kBadgePlace);
+    if (level <= savedLevel) newAutoSizedImage(button, kFolder + "minicheck.png", Size{57, 56}, kTickPlace);
     if (level > savedLevel + 1) {
         if (face) face->filter = kLockedLook;
         newAutoSizedImage(button, kFolder + "minilock.png", Size{67, 78}, kLockPlace);

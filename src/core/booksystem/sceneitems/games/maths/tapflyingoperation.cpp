@@ -14,14 +14,12 @@ namespace {
 const ItemRegistration<tapflyingoperation> registration("maths.tapflyingoperation");
 
 constexpr double kLaunchY = 1400;
-// A lantern is 240 high: at its peak it stays below the progress bar, and within the canvas's seen part.
-constexpr int kHighestPeak = 290, kLowestPeak = 380;
-constexpr int kSideMargin = 120;  // keeps a whole lantern on the canvas
-constexpr int kProbStep = 5;      // per cent
+constexpr int kHighestPeak = 200, kLowestPeak = 300;
+constexpr int kProbStep = 5;  // per cent
 constexpr Millis kFirstLaunch = 1000ms, kPopTime = 700ms, kWrongPause = 100ms;
 
 double drawX() {
-    return rng().between(kSideMargin, static_cast<int>(kCanvas.width) - kSideMargin);
+    return rng().between(1, static_cast<int>(kCanvas.width));
 }
 
 }  // namespace
