@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <deque>
 #include <map>
 #include <utility>
 #include <vector>
@@ -22,14 +23,28 @@ constexpr int kBuffersPerChannel = 8;
 constexpr int kBuffersPerSecond = 4;
 // Long enough for the loudspeaker to play out what it was last given.
 constexpr std::chrono::milliseconds kSilenceBeforeRest{500};
+// The rate that the music and effects are made at, so that they are mixed without being resampled.
+constexpr int kMixRate = 44100;
+// How loud the mix may get. The margin is for the resampler, which can overshoot a little between the samples of
+// a voice recorded at a lower rate.
+constexpr double kMixCeiling = 0.95;
+
+/// The loudest sample of a piece, as a part of full scale.
+double peakOf(std::span<const std::int16_t> samples) {
+    int peak = 0;
+    for (const std::int16_t sample : samples) peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    return peak / 32768.0;
+}
 
 /// One OpenAL source and the buffers that go round between it and the decoder.
+/// A decoded piece is heard only once it is queued, so the mix can make room for it first.
 class Channel {
 public:
     Channel() {
         alGenSources(1, &pSource);
         alGenBuffers(pBuffers.size(), pBuffers.data());
         alSourcei(pSource, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);  // as recorded, not placed in a room
+        pFree.assign(pBuffers.begin(), pBuffers.end());
     }
     Channel(const Channel&) = delete;
     ~Channel() {
@@ -37,61 +52,94 @@ public:
         alDeleteBuffers(pBuffers.size(), pBuffers.data());
     }
 
-    void play(const std::filesystem::path& file, int loops) {
+    /// Decodes the start of the file, to be heard from `start`.
+    void load(const std::filesystem::path& file, int loops) {
         stop();
         pReader = Mp3Reader::open(file);
         pLoopsLeft = loops;
-        feed();
+        decodeAhead();
     }
 
     void stop() {
         alSourceStop(pSource);
         alSourcei(pSource, AL_BUFFER, AL_NONE);
         pFree.assign(pBuffers.begin(), pBuffers.end());
+        pQueued.clear();
+        pDecoded.clear();
         pReader.reset();
-        pPaused = false;
+        pWasSounding = pPaused = false;
     }
 
-    void setPaused(bool paused) {
-        pPaused = paused;
-        if (paused)
-            alSourcePause(pSource);
-        else if (ask(AL_SOURCE_STATE) == AL_PAUSED)
-            alSourcePlay(pSource);
+    void pause() {
+        pPaused = true;
+        alSourcePause(pSource);
     }
+    /// Heard again from `start`.
+    void unpause() { pPaused = false; }
 
-    /// Asked for in every frame, though it seldom changes.
+    double gain() const { return pGain; }
     void setGain(double gain) {
-        if (std::exchange(pGain, gain) != gain) alSourcef(pSource, AL_GAIN, static_cast<float>(gain));
+        pGain = gain;
+        alSourcef(pSource, AL_GAIN, static_cast<float>(gain));
     }
 
-    bool isSounding() const { return ask(AL_SOURCE_STATE) == AL_PLAYING; }
+    /// How loud it can get in the mix at that gain, until more of it is decoded.
+    double loudness(double gain) const {
+        if (pPaused) return 0;
+        double peak = 0;
+        for (const double piece : pQueued) peak = std::max(peak, piece);
+        for (const auto& piece : pDecoded) peak = std::max(peak, piece.peak);
+        return gain * peak;
+    }
+    double loudness() const { return loudness(pGain); }
 
-    void feed() {
-        if (!pReader || pPaused) return;
+    bool isSounding() const { return !pQueued.empty() && ask(AL_SOURCE_STATE) == AL_PLAYING; }
+
+    /// Takes back the buffers that have been played, and decodes into them.
+    void decodeAhead() {
+        if (pPaused || (pQueued.empty() && !pReader)) return;
         // Asked first: a source that has stopped by now gives back all its buffers, so none is heard twice.
-        const bool wasPlaying = isSounding();
-        for (int played = ask(AL_BUFFERS_PROCESSED); played > 0; --played)
+        pWasSounding = isSounding();
+        for (int played = ask(AL_BUFFERS_PROCESSED); played > 0; --played) {
             alSourceUnqueueBuffers(pSource, 1, &pFree.emplace_back());
-        while (pReader && !pFree.empty()) queueNextPiece();
-        if (!wasPlaying) alSourcePlay(pSource);
+            pQueued.pop_front();
+        }
+        while (pReader && !pFree.empty()) decodePiece();
+    }
+
+    /// Queues what was decoded, and sets the source going if it has stopped or was paused.
+    void start() {
+        if (pPaused) return;
+        for (const auto& piece : pDecoded) {
+            alSourceQueueBuffers(pSource, 1, &piece.buffer);
+            pQueued.push_back(piece.peak);
+        }
+        pDecoded.clear();
+        if (pQueued.empty()) return;
+        if (ask(AL_SOURCE_STATE) == AL_PAUSED || !std::exchange(pWasSounding, true)) alSourcePlay(pSource);
     }
 
 private:
+    struct Piece {
+        ALuint buffer;
+        double peak;
+    };
+
     int ask(ALenum property) const {
         ALint value = 0;
         alGetSourcei(pSource, property, &value);
         return value;
     }
 
-    void queueNextPiece() {
+    void decodePiece() {
         const int rate = pReader->sampleRate();
-        std::vector<std::int16_t> samples(rate / kBuffersPerSecond * Mp3Reader::kChannels);
-        const std::size_t count = decodeLooping(samples);
-        if (count < samples.size()) pReader.reset();
+        pSamples.resize(rate / kBuffersPerSecond * Mp3Reader::kChannels);
+        const std::size_t count = decodeLooping(pSamples);
+        if (count < pSamples.size()) pReader.reset();
         if (count == 0) return;
-        alBufferData(pFree.back(), AL_FORMAT_STEREO16, samples.data(), count * sizeof(std::int16_t), rate);
-        alSourceQueueBuffers(pSource, 1, &pFree.back());
+        const std::span<const std::int16_t> piece(pSamples.data(), count);
+        alBufferData(pFree.back(), AL_FORMAT_STEREO16, piece.data(), piece.size_bytes(), rate);
+        pDecoded.push_back({pFree.back(), peakOf(piece)});
         pFree.pop_back();
     }
 
@@ -110,10 +158,13 @@ private:
     ALuint pSource = 0;
     std::array<ALuint, kBuffersPerChannel> pBuffers{};
     std::vector<ALuint> pFree;
-    std::optional<Mp3Reader> pReader;  // absent once all of the sound is queued
+    std::vector<Piece> pDecoded;  // filled, but not yet given to the source
+    std::deque<double> pQueued;   // the peaks of what the source holds, oldest first
+    std::vector<std::int16_t> pSamples;
+    std::optional<Mp3Reader> pReader;  // absent once all of the sound is decoded
     int pLoopsLeft = 0;
     double pGain = 1;  // a new source's
-    bool pPaused = false;
+    bool pPaused = false, pWasSounding = false;
 };
 
 void releaseContext(ALCcontext* context) {
@@ -121,21 +172,54 @@ void releaseContext(ALCcontext* context) {
     alcDestroyContext(context);
 }
 
+/// Keeps the mix under full scale by turning all of it down while loud sounds play together. The peaks of what each
+/// channel has decoded are known before they are heard, so no sample is ever clipped or needs limiting.
+/// The rule: whatever makes the mix louder waits until the mix has made room; whatever makes it quieter goes first.
 class SoundDevice final : public SoundOutput {
 public:
     bool open() {
         pDevice.reset(alcOpenDevice(nullptr));
-        if (pDevice) pContext.reset(alcCreateContext(pDevice.get(), nullptr));
+        const ALCint attributes[] = {ALC_FREQUENCY, kMixRate, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+        if (pDevice) pContext.reset(alcCreateContext(pDevice.get(), attributes));
         return pContext && alcMakeContextCurrent(pContext.get());
     }
 
-    void play(int channel, const std::filesystem::path& file, int loops) override {
-        pChannels[channel].play(file, loops);
+    void play(int number, const std::filesystem::path& file, int loops) override {
+        Channel& channel = pChannels[number];
+        channel.load(file, loops);
+        balance();
+        channel.start();
         runMixerIfNeeded();
     }
-    void stop(int channel) override { pChannels[channel].stop(); }
-    void setPaused(int channel, bool paused) override { pChannels[channel].setPaused(paused); }
-    void setGain(int channel, double gain) override { pChannels[channel].setGain(gain); }
+
+    void stop(int number) override {
+        pChannels[number].stop();
+        balance();
+    }
+
+    void setPaused(int number, bool paused) override {
+        Channel& channel = pChannels[number];
+        if (paused) {
+            channel.pause();
+            balance();
+        } else {
+            channel.unpause();
+            balance();
+            channel.start();
+        }
+    }
+
+    void setGain(int number, double gain) override {
+        Channel& channel = pChannels[number];
+        if (gain == channel.gain()) return;  // asked for in every frame, though it seldom changes
+        if (gain > channel.gain()) {
+            balance(channel.loudness(gain) - channel.loudness());
+            channel.setGain(gain);
+        } else {
+            channel.setGain(gain);
+            balance();
+        }
+    }
 
     void setSuspended(bool suspended) override {
         pSuspended = suspended;
@@ -143,12 +227,22 @@ public:
     }
 
     void update() override {
-        for (auto& [number, channel] : pChannels) channel.feed();
+        for (auto& [number, channel] : pChannels) channel.decodeAhead();
+        balance();
+        for (auto& [number, channel] : pChannels) channel.start();
         runMixerIfNeeded();
     }
 
 private:
     using Clock = std::chrono::steady_clock;
+
+    /// `extra` is loudness about to be added.
+    void balance(double extra = 0) {
+        double loudness = extra;
+        for (const auto& [number, channel] : pChannels) loudness += channel.loudness();
+        const double gain = std::min(1.0, kMixCeiling / loudness);
+        if (std::exchange(pMixGain, gain) != gain) alListenerf(AL_GAIN, static_cast<float>(gain));
+    }
 
     /// Mixing silence would cost a still screen more than all else that it does.
     void runMixerIfNeeded() {
@@ -163,6 +257,7 @@ private:
     std::unique_ptr<ALCcontext, void (*)(ALCcontext*)> pContext{nullptr, releaseContext};
     std::map<int, Channel> pChannels;
     Clock::time_point pRestAt = Clock::now() + kSilenceBeforeRest;
+    double pMixGain = 1;  // a new listener's
     bool pSuspended = false, pMixing = true;
 };
 

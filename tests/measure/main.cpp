@@ -107,13 +107,14 @@ Figures idleShareOfCore() {
     run(kFrames);
     engine().draw();
     glFinish();
-    const Millis before = processorTime();
+    const Millis before = processorTime(), mainBefore = threadProcessorTime();
     for (int frame = 0; frame < kFrames; ++frame) {
         std::this_thread::sleep_for(kFrameTime);
         engine().step();
         if (engine().draw()) throw Failure("the still screen moved");
     }
-    return {(processorTime() - before) / (kFrameTime * kFrames)};
+    const Millis span = kFrameTime * kFrames;
+    return {(processorTime() - before) / span, (threadProcessorTime() - mainBefore) / span};
 }
 
 }  // namespace
@@ -133,6 +134,9 @@ int main(int argc, char** argv) {
         fmt::print("growth over {} game visits: {:.1f} MiB, with a peak of {:.0f} MiB\n", kVisits, visits[0],
                    visits[1]);
     }
-    if (wanted("rest"))
-        fmt::print("a screen on which nothing moves: {:.2f} % of a core\n", 100 * take(idleShareOfCore).front());
+    if (wanted("rest")) {
+        const Figures rest = take(idleShareOfCore);
+        fmt::print("a screen on which nothing moves: {:.2f} % of a core, {:.2f} of it on the main thread\n",
+                   100 * rest[0], 100 * rest[1]);
+    }
 }

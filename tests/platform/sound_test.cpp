@@ -19,12 +19,13 @@ constexpr int kRate = 44100;
 
 /// The sound library reads its settings once in a process, so each test opens the device in a child process.
 struct SoundDeviceDeathTest : testing::Test {
-    std::filesystem::path makeTone(const std::string& name, double seconds, const std::string& sides) {
+    std::filesystem::path makeTone(const std::string& name, double seconds, const std::string& sides,
+                                   double volume = 0.5, int hertz = 440) {
         const auto file = folder.path() / name;
         const auto command = fmt::format(
-            "sox -n -r {} -b 16 -t wav - synth {} sine 440 vol 0.5 remix {} 2>/dev/null |"
+            "sox -n -r {} -b 16 -t wav - synth {} sine {} vol {} remix {} 2>/dev/null |"
             "lame --quiet -m s - '{}'",
-            kRate, seconds, sides, file.string());
+            kRate, seconds, hertz, volume, sides, file.string());
         EXPECT_EQ(std::system(command.c_str()), 0);
         return file;
     }
@@ -119,6 +120,32 @@ TEST_F(SoundDeviceDeathTest, TheMixerRestsInSilenceAndWakesForASoundUnlessSuspen
     EXPECT_NEAR(secondsAbove(samples, 0, 0.4), 0.3, 0.06);
     EXPECT_EQ(secondsAbove(samples, 1, 0.1), 0);
     EXPECT_LT(samples.size() / 2.0 / kRate, 2.4) << "nothing is put out at rest";
+}
+
+/// The loudest sample of one side between two moments, as a part of full scale.
+double peakBetween(const std::vector<std::int16_t>& samples, int side, double from, double to) {
+    int peak = 0;
+    for (auto at = static_cast<std::size_t>(from * kRate); at < to * kRate && at * 2 < samples.size(); ++at)
+        peak = std::max(peak, std::abs(static_cast<int>(samples[at * 2 + side])));
+    return peak / 32768.0;
+}
+
+TEST_F(SoundDeviceDeathTest, LoudSoundsTogetherAreTurnedDownInsteadOfClippedAndComeBackAfter) {
+    const auto alone = makeTone("alone.mp3", 2.5, "1 0", 0.6, 440);
+    const auto second = makeTone("second.mp3", 0.5, "1 0", 0.6, 550), third = makeTone("third.mp3", 0.5, "1 0", 0.6, 660);
+
+    const auto samples = record([&](SoundOutput& device) {
+        device.play(1, alone, 0);
+        keepFeeding(device, 500ms);
+        device.play(2, second, 0);
+        device.play(3, third, 0);
+        keepFeeding(device, 2500ms);
+    });
+
+    const double together = peakBetween(samples, 0, 0.4, 1.2);
+    EXPECT_LE(together, 0.951) << "three tones of 0.6 at once";
+    EXPECT_GT(together, 0.7);
+    EXPECT_NEAR(peakBetween(samples, 0, 1.5, 2.3), 0.6, 0.03) << "alone again, it is as loud as it was made";
 }
 
 TEST_F(SoundDeviceDeathTest, ThereIsNoneWithoutASoundCard) {

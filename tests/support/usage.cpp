@@ -36,6 +36,12 @@ Millis processorTime() {
     return Millis(1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC);
 }
 
+Millis threadProcessorTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return Millis(1000.0 * static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e6);
+}
+
 std::vector<double> inOwnProcess(const std::function<std::vector<double>()>& measure) {
     int ends[2];
     if (pipe(ends) != 0) return {};

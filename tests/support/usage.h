@@ -14,6 +14,8 @@ double peakResidentMiB();
 void forgetPeak();
 /// Of all its threads together.
 Millis processorTime();
+/// Of the calling thread alone.
+Millis threadProcessorTime();
 
 /// Runs the measurement in a copy of this process, which must not have drawn yet. Empty when the copy died.
 std::vector<double> inOwnProcess(const std::function<std::vector<double>()>& measure);
