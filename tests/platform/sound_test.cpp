@@ -132,7 +132,8 @@ double peakBetween(const std::vector<std::int16_t>& samples, int side, double fr
 
 TEST_F(SoundDeviceDeathTest, LoudSoundsTogetherAreTurnedDownInsteadOfClippedAndComeBackAfter) {
     const auto alone = makeTone("alone.mp3", 2.5, "1 0", 0.6, 440);
-    const auto second = makeTone("second.mp3", 0.5, "1 0", 0.6, 550), third = makeTone("third.mp3", 0.5, "1 0", 0.6, 660);
+    const auto second = makeTone("second.mp3", 0.5, "1 0", 0.6, 550),
+               third = makeTone("third.mp3", 0.5, "1 0", 0.6, 660);
 
     const auto samples = record([&](SoundOutput& device) {
         device.play(1, alone, 0);
