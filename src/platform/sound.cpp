@@ -8,8 +8,11 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <deque>
 #include <map>
+#include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
