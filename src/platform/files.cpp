@@ -1,6 +1,5 @@
 #include "platform/files.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -30,18 +29,12 @@ bool writeToDisk(const fs::path& path, std::string_view bytes) {
     return std::fclose(file) == 0 && written && flushed;
 }
 
-/// A rename outlasts a power cut only once its folder is on the disk too.
-void flushFolderOf(const fs::path& file) {
-    const int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return;
-    ::fsync(folder);
-    ::close(folder);
-}
-
+/// The folder is left for the file system to flush within seconds: flushing it too would add half again to what a save
+/// costs the frame. So a power cut can lose the newest save, but never the content before it, as the new file is on
+/// the disk before its name is.
 bool moveFile(const fs::path& from, const fs::path& to) {
     std::error_code error;
     fs::rename(from, to, error);
-    if (!error) flushFolderOf(to);
     return !error;
 }
 
