@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/audio/audio.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/scheduler.h"
 #include "engine/data/network.h"
@@ -113,6 +114,9 @@ void Engine::step() {
     services.input.dispatch(events);
     services.audio.step();
     services.network.step();
+    // A write reaches the disk after it has returned, so what the disk refused is told here.
+    for (const auto& name : services.platform.files.takeFailedWrites())
+        logLine("[FILES] - {} could not be saved", name);
     services.scheduler.fireTimers();
     services.scheduler.frames.emit();
     services.tweener.step();

@@ -1,9 +1,17 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <cerrno>
+#include <condition_variable>
+#include <deque>
 #include <fstream>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 namespace frostfin::platform {
 namespace {
@@ -21,26 +29,112 @@ bool makeFolderFor(const fs::path& file) {
     return !error;
 }
 
-bool writeToDisk(const fs::path& path, std::string_view bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    const bool written = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file) == 1;
-    const bool flushed = std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
-    return std::fclose(file) == 0 && written && flushed;
+/// Returns the file, still open, or -1.
+int writeDraft(const fs::path& path, std::string_view bytes) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0) return -1;
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            ::close(file);
+            return -1;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return file;
 }
 
-/// The folder is left for the file system to flush within seconds: flushing it too would add half again to what a save
-/// costs the frame. So a power cut can lose the newest save, but never the content before it, as the new file is on
-/// the disk before its name is.
+/// A rename outlasts a power cut only once its folder is on the disk too.
+void flushFolderOf(const fs::path& file) {
+    const int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    ::fsync(folder);
+    ::close(folder);
+}
+
 bool moveFile(const fs::path& from, const fs::path& to) {
     std::error_code error;
     fs::rename(from, to, error);
+    if (!error) flushFolderOf(to);
     return !error;
 }
 
 }  // namespace
 
-Files::Files(Roots roots) : pRoots(std::move(roots)) {}
+/// Flushes the drafts that `write` leaves and renames them over their files, in the order they came. Its thread runs
+/// only while there is work, so that a process that forks when all is settled leaves its copy nothing half-done.
+class Files::Flusher {
+public:
+    ~Flusher() { settle(); }
+
+    /// `descriptor` is the draft's, still open.
+    void add(std::string name, fs::path draft, fs::path path, int descriptor) {
+        std::unique_lock lock(pMutex);
+        pJobs.push_back({std::move(name), std::move(draft), std::move(path), descriptor});
+        if (std::exchange(pIsRunning, true)) return;
+        try {
+            std::thread(&Flusher::run, this).detach();
+        } catch (const std::system_error&) {  // with no thread to be had, the caller waits for the disk
+            lock.unlock();
+            run();
+        }
+    }
+
+    void waitFor(const fs::path& path) const {
+        std::unique_lock lock(pMutex);
+        pDone.wait(lock, [&] { return std::ranges::none_of(pJobs, [&](const Job& job) { return job.path == path; }); });
+    }
+
+    void settle() const {
+        std::unique_lock lock(pMutex);
+        pDone.wait(lock, [this] { return !pIsRunning; });
+    }
+
+    std::vector<std::string> takeFailures() {
+        const std::lock_guard lock(pMutex);
+        return std::exchange(pFailures, {});
+    }
+
+private:
+    struct Job {
+        std::string name;
+        fs::path draft, path;
+        int descriptor;
+    };
+
+    void run() {
+        std::unique_lock lock(pMutex);
+        while (!pJobs.empty()) {
+            const Job job = pJobs.front();  // stays queued, so that calls on its file wait, until it is done
+            lock.unlock();
+            const bool isDone = finish(job);
+            lock.lock();
+            if (!isDone) pFailures.push_back(job.name);
+            pJobs.pop_front();
+            pDone.notify_all();
+        }
+        pIsRunning = false;
+        pDone.notify_all();
+    }
+
+    static bool finish(const Job& job) {
+        const bool isFlushed = ::fsync(job.descriptor) == 0;
+        if (::close(job.descriptor) == 0 && isFlushed && moveFile(job.draft, job.path)) return true;
+        ::unlink(job.draft.c_str());
+        return false;
+    }
+
+    mutable std::mutex pMutex;
+    mutable std::condition_variable pDone;
+    std::deque<Job> pJobs;  // the first is being finished while the thread runs
+    std::vector<std::string> pFailures;
+    bool pIsRunning = false;
+};
+
+Files::Files(Roots roots) : pRoots(std::move(roots)), pFlusher(std::make_unique<Flusher>()) {}
+
+Files::~Files() = default;
 
 const fs::path& Files::rootOf(Directory directory) const {
     switch (directory) {
@@ -56,7 +150,9 @@ std::optional<fs::path> Files::pathFor(std::string_view name, Directory director
     const fs::path relative = fs::path(name).lexically_normal();
     const bool climbs = !relative.empty() && *relative.begin() == "..";
     if (climbs || relative.is_absolute() || name.find('\0') != std::string_view::npos) return std::nullopt;
-    return rootOf(directory) / relative;
+    fs::path path = rootOf(directory) / relative;
+    if (directory != Directory::resource) pFlusher->waitFor(path);
+    return path;
 }
 
 std::optional<fs::path> Files::writablePathFor(std::string_view name, Directory directory) const {
@@ -86,10 +182,14 @@ bool Files::write(std::string_view name, std::string_view bytes, Directory direc
     if (pStillToSetAside.erase({std::string(name), directory}) && isFile(path) && !setAside(name, directory))
         return false;
     // Named after the process, so that two running copies of the app never write into one draft.
-    const fs::path draft = path->string() + ".draft" + std::to_string(::getpid());
-    if (writeToDisk(draft, bytes) && moveFile(draft, *path)) return true;
-    ::unlink(draft.c_str());
-    return false;
+    fs::path draft = path->string() + ".draft" + std::to_string(::getpid());
+    const int descriptor = writeDraft(draft, bytes);
+    if (descriptor < 0) {
+        ::unlink(draft.c_str());
+        return false;
+    }
+    pFlusher->add(std::string(name), std::move(draft), *path, descriptor);
+    return true;
 }
 
 bool Files::rename(std::string_view from, std::string_view to, Directory directory) {
@@ -109,6 +209,14 @@ bool Files::setAside(std::string_view name, Directory directory) {
     if (rename(name, free, directory)) return true;
     pStillToSetAside.emplace(name, directory);
     return false;
+}
+
+void Files::settle() const {
+    pFlusher->settle();
+}
+
+std::vector<std::string> Files::takeFailedWrites() {
+    return pFlusher->takeFailures();
 }
 
 }  // namespace frostfin::platform

@@ -48,6 +48,15 @@ TEST_F(FilesTest, AWriteThatRunsOutOfRoomLeavesTheOldFileAndNoLitter) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.roots().documents), {}), 1);
 }
 
+TEST_F(FilesTest, AWriteThatTheDiskRefusesAfterwardsIsReportedAndLeavesNoLitter) {
+    std::filesystem::create_directories(folder.roots().documents / "save/in the way");
+    EXPECT_TRUE(files.write("save", "new"));  // only its rename fails
+    files.settle();
+    EXPECT_THAT(files.takeFailedWrites(), testing::ElementsAre("save"));
+    EXPECT_THAT(files.takeFailedWrites(), testing::IsEmpty());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.roots().documents), {}), 1);
+}
+
 TEST_F(FilesTest, AFileThatCouldNotBeSetAsideIsNeverReplaced) {
     files.write("save", "damaged");
     const auto obstacle = folder.roots().documents / "save.damaged";

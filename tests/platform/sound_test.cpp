@@ -41,6 +41,7 @@ struct SoundDeviceDeathTest : testing::Test {
         const auto wave = folder.roots().temporary / "out.wav";
         Files files(folder.roots());
         files.write("out.wav", "", Directory::temporary);
+        files.settle();  // before the child writes there
         inChild(fmt::format("drivers=wave\nfrequency={}\nchannels=stereo\nsample-type=int16\n[wave]\nfile={}\n", kRate,
                             wave.string()),
                 [&] {

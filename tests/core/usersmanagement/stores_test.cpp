@@ -137,6 +137,15 @@ TEST_F(StoresTest, OnAFullDiskPlayGoesOnAndTheLastSavesStayWhole) {
     EXPECT_TRUE(gConfig->getMusicOn() && !gConfig->pIsFirst);
 }
 
+TEST_F(StoresTest, ASaveThatTheDiskRefusesAfterwardsIsLogged) {
+    headless.files.remove("users.json");
+    std::filesystem::create_directories(folder.path() / "documents/users.json/in the way");
+    play();
+    headless.files.settle();
+    step();
+    EXPECT_EQ(timesLogged("users.json could not be saved"), 1);
+}
+
 TEST_F(StoresTest, TheAppRunsWithoutAWritableDocumentsDirectory) {
     std::filesystem::remove_all(folder.path() / "documents");
     folder.write("documents", "not a folder");
