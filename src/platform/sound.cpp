@@ -31,6 +31,9 @@ constexpr int kMixRate = 44100;
 // How loud the mix may get. The margin is for the resampler, which can overshoot a little between the samples of
 // a voice recorded at a lower rate.
 constexpr double kMixCeiling = 0.95;
+// The sound library moves a playing sound to a new gain over one block of its mixing, which is this long at most,
+// while a sound it starts comes in at its gain at once.
+constexpr double kGainChangeSeconds = 2048.0 / kMixRate;
 
 /// The loudest sample of a piece, as a part of full scale.
 double peakOf(std::span<const std::int16_t> samples) {
@@ -60,7 +63,23 @@ public:
         stop();
         pReader = Mp3Reader::open(file);
         pLoopsLeft = loops;
+        pIsStarting = true;
         decodeAhead();
+    }
+
+    /// Makes the sound that was loaded come in at `from` of its level and rise to all of it over `seconds`.
+    void fadeIn(double from, double seconds) {
+        if (!pIsStarting || pDecoded.empty()) return;
+        const auto frames =
+            std::min(pOpening.size() / Mp3Reader::kChannels, static_cast<std::size_t>(seconds * pOpeningRate));
+        for (std::size_t frame = 0; frame < frames; ++frame) {
+            const double level = from + (1 - from) * static_cast<double>(frame) / static_cast<double>(frames);
+            for (int side = 0; side < Mp3Reader::kChannels; ++side) {
+                std::int16_t& sample = pOpening[frame * Mp3Reader::kChannels + side];
+                sample = static_cast<std::int16_t>(sample * level);
+            }
+        }
+        upload(pDecoded.front().buffer, pOpening, pOpeningRate);
     }
 
     void stop() {
@@ -113,6 +132,8 @@ public:
     /// Queues what was decoded, and sets the source going if it has stopped or was paused.
     void start() {
         if (pPaused) return;
+        pIsStarting = false;
+        pOpening = {};
         for (const auto& piece : pDecoded) {
             alSourceQueueBuffers(pSource, 1, &piece.buffer);
             pQueued.push_back(piece.peak);
@@ -141,9 +162,14 @@ private:
         if (count < pSamples.size()) pReader.reset();
         if (count == 0) return;
         const std::span<const std::int16_t> piece(pSamples.data(), count);
-        alBufferData(pFree.back(), AL_FORMAT_STEREO16, piece.data(), piece.size_bytes(), rate);
+        upload(pFree.back(), piece, rate);
+        if (pIsStarting && pDecoded.empty()) pOpening.assign(piece.begin(), piece.end()), pOpeningRate = rate;
         pDecoded.push_back({pFree.back(), peakOf(piece)});
         pFree.pop_back();
+    }
+
+    static void upload(ALuint buffer, std::span<const std::int16_t> samples, int rate) {
+        alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(), static_cast<ALsizei>(samples.size_bytes()), rate);
     }
 
     std::size_t decodeLooping(std::span<std::int16_t> samples) {
@@ -164,10 +190,12 @@ private:
     std::vector<Piece> pDecoded;  // filled, but not yet given to the source
     std::deque<double> pQueued;   // the peaks of what the source holds, oldest first
     std::vector<std::int16_t> pSamples;
+    std::vector<std::int16_t> pOpening;  // the first piece of a sound that has not started, should it have to fade in
+    int pOpeningRate = 0;
     std::optional<Mp3Reader> pReader;  // absent once all of the sound is decoded
     int pLoopsLeft = 0;
     double pGain = 1;  // a new source's
-    bool pPaused = false, pWasSounding = false;
+    bool pPaused = false, pWasSounding = false, pIsStarting = false;
 };
 
 void releaseContext(ALCcontext* context) {
@@ -178,6 +206,7 @@ void releaseContext(ALCcontext* context) {
 /// Keeps the mix under full scale by turning all of it down while loud sounds play together. The peaks of what each
 /// channel has decoded are known before they are heard, so no sample is ever clipped or needs limiting.
 /// The rule: whatever makes the mix louder waits until the mix has made room; whatever makes it quieter goes first.
+/// The room is made gradually, so a sound that starts in it fades in at the same pace.
 class SoundDevice final : public SoundOutput {
 public:
     bool open() {
@@ -190,7 +219,13 @@ public:
     void play(int number, const std::filesystem::path& file, int loops) override {
         Channel& channel = pChannels[number];
         channel.load(file, loops);
+        const double wasGain = pMixGain, others = mixLoudness() - channel.loudness();
         balance();
+        if (const double level = pMixGain * channel.loudness(); pMixGain < wasGain && level > 0) {
+            // The others are turned down gradually, so the new sound may only rise as fast as they make room.
+            const double room = kMixCeiling - wasGain * others;
+            channel.fadeIn(std::clamp(room / level, 0.0, 1.0), kGainChangeSeconds);
+        }
         channel.start();
         runMixerIfNeeded();
     }
@@ -239,11 +274,16 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    /// The most that all channels can put out together, before the mix is turned down.
+    double mixLoudness() const {
+        double loudness = 0;
+        for (const auto& [number, channel] : pChannels) loudness += channel.loudness();
+        return loudness;
+    }
+
     /// `extra` is loudness about to be added.
     void balance(double extra = 0) {
-        double loudness = extra;
-        for (const auto& [number, channel] : pChannels) loudness += channel.loudness();
-        const double gain = std::min(1.0, kMixCeiling / loudness);
+        const double gain = std::min(1.0, kMixCeiling / (mixLoudness() + extra));
         if (std::exchange(pMixGain, gain) != gain) alListenerf(AL_GAIN, static_cast<float>(gain));
     }
 
