@@ -107,11 +107,19 @@ DisplayObject::Listeners& DisplayObject::listeners() {
 }
 
 Handle DisplayObject::onTouch(std::function<bool(const Touch&)> listener) {
-    return pRemoved ? Handle() : listeners().touch.connect(listeners().lifetime, std::move(listener));
+    return pRemoved ? Handle() : onTouch(listeners().lifetime, std::move(listener));
 }
 
 Handle DisplayObject::onTap(std::function<bool(const Tap&)> listener) {
-    return pRemoved ? Handle() : listeners().tap.connect(listeners().lifetime, std::move(listener));
+    return pRemoved ? Handle() : onTap(listeners().lifetime, std::move(listener));
+}
+
+Handle DisplayObject::onTouch(const Lifetime& owner, std::function<bool(const Touch&)> listener) {
+    return pRemoved ? Handle() : listeners().touch.connect(owner, std::move(listener));
+}
+
+Handle DisplayObject::onTap(const Lifetime& owner, std::function<bool(const Tap&)> listener) {
+    return pRemoved ? Handle() : listeners().tap.connect(owner, std::move(listener));
 }
 
 Handle DisplayObject::addEventListener(const std::string& name, std::function<void(const Event&)> listener) {

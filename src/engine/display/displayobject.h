@@ -81,6 +81,9 @@ public:
     /// A listener returns true to keep the event from the groups above and the objects beneath.
     Handle onTouch(std::function<bool(const Touch&)> listener);
     Handle onTap(std::function<bool(const Tap&)> listener);
+    /// The same, for a listener that belongs to someone else: it ends with `owner`, or when this object is removed.
+    Handle onTouch(const Lifetime& owner, std::function<bool(const Touch&)> listener);
+    Handle onTap(const Lifetime& owner, std::function<bool(const Tap&)> listener);
     /// Lets no touch or tap through.
     void swallowInput();
     Handle addEventListener(const std::string& name, std::function<void(const Event&)> listener);

@@ -96,6 +96,7 @@ void gameabstract::loadSoundHandlers() {
 
 void gameabstract::startGame(std::optional<int> level) {
     cancelOwned();
+    pStarted = true;
     setLevel(level);
     getXMLPuzzles();
     dispatchStartGameEvent();
@@ -154,6 +155,7 @@ void gameabstract::deal() {
 
 void gameabstract::beforeNextIteration() {
     pRound = Round::open;
+    openInput();
     ++pIteration;
     pCurrentPuzzle.reset();
     if (pXMLPuzzles.empty()) return;
@@ -203,7 +205,32 @@ void gameabstract::nextCharacterIdleAnimation() {
 }
 
 Owner::Callback gameabstract::reopenInput() {
-    return [this] { pGameFinished = false; };
+    return [this] { openInput(); };
+}
+
+Handle gameabstract::onTap(const Ref<DisplayObject>& object, Callback action, Answering how) {
+    // An object that answers no more still covers what lies beneath it.
+    return object->onTap(binder().lifetime(),
+                         [this, action = std::move(action), how, spent = false](const Tap&) mutable {
+                             if (spent || (!how.whileClosed && !isInputOpen())) return true;
+                             spent = how.once;
+                             action();
+                             return true;
+                         });
+}
+
+Handle gameabstract::onTouch(const Ref<DisplayObject>& object, std::function<bool(const Touch&)> listener,
+                             Answering how) {
+    return object->onTouch(binder().lifetime(), [this, listener = std::move(listener), how](const Touch& touch) {
+        if (touch.began() && !how.whileClosed && !isInputOpen()) return true;
+        return listener(touch);
+    });
+}
+
+Ref<Drag> gameabstract::makeDraggable(const Ref<DisplayObject>& piece, DragRules rules) {
+    if (!rules.isOpen) rules.isOpen = whileInputOpen();
+    rules.owner = &binder();
+    return frostfin::makeDraggable(piece, std::move(rules));
 }
 
 std::function<bool()> gameabstract::whileInputOpen() {
@@ -252,13 +279,15 @@ std::vector<XmlNode> gameabstract::requiredList(const std::string& list, const s
 
 // A page that is left is never shown again, so its game stops for good.
 void gameabstract::pause() {
-    pGameFinished = true;
+    closeInput();
     endLifetime();
+    pBuilt.endLifetime();
 }
 
 void gameabstract::afterDestroy() {
     cancelAllTweens();
     endLifetime();
+    pBuilt.endLifetime();
     destroyItem(pCharacterItem);
     destroyItem(pCheckButton);
     pSoundHandlers.clear();

@@ -19,12 +19,12 @@ using testing::ElementsAre;
 /// Deals the names of its puzzles, and takes every check as right.
 struct quiz : gameabstract {
     using gameabstract::badAnswer, gameabstract::goodAnswer, gameabstract::showGameOver, gameabstract::pEnergyBar;
+    using gameabstract::closeInput, gameabstract::openInput;
 
     Ref<Group> build(const ItemSource& source) override { return beforeBuild(source); }
     void nextIteration() override {
         beforeNextIteration();
         dealt += pCurrentPuzzle ? pCurrentPuzzle->text() : "-";
-        pGameFinished = false;
     }
     void checkResult() override { goodAnswer(); }
 
@@ -99,6 +99,50 @@ TEST_F(GameBase, AWrongAnswerIsSpokenUnlessTheGameIsLeftOrStartedAgain) {
         EXPECT_EQ(retries, 1);
         EXPECT_EQ(timesPlayed("speech/en/G_1"), 1);
     }
+}
+
+// A piece bound in build answers for the game's whole life, one bound in play for that play only; neither answers
+// while input is closed, and neither lets a tap through to what lies beneath it meanwhile.
+TEST_F(GameBase, ObjectsAnswerOnlyWhileInputIsOpenAndForAsLongAsWhatBoundThem) {
+    build("");
+    int beneath = 0;
+    newRect(stage(), Rect::around({200, 200}, {400, 400}))->onTap([&](const Tap&) { return ++beneath, true; });
+    const auto piece = [&](Point at) { return newRect(stage(), Rect::around(at, {60, 60})); };
+    std::map<std::string, int> taps;
+    const auto counting = [&](const char* name) { return [&taps, name] { ++taps[name]; }; };
+
+    const Ref<Shape> built = piece({100, 100}), played = piece({200, 100}), once = piece({300, 100});
+    game->onTap(built, counting("built"));
+    game->startGame();
+    game->onTap(played, counting("played"));
+    game->onTap(once, counting("once"), {.once = true});
+    for (const Point at : {Point{100, 100}, Point{200, 100}, Point{300, 100}, Point{300, 100}}) tap(at);
+    EXPECT_EQ(taps, (std::map<std::string, int>{{"built", 1}, {"once", 1}, {"played", 1}}));
+
+    game->closeInput();
+    for (const Point at : {Point{100, 100}, Point{200, 100}}) tap(at);
+    EXPECT_EQ(taps["built"] + taps["played"], 2);
+    EXPECT_EQ(beneath, 0);
+
+    game->startGame();
+    for (const Point at : {Point{100, 100}, Point{200, 100}}) tap(at);
+    EXPECT_EQ(taps["built"], 2);
+    EXPECT_EQ(taps["played"], 1);
+    EXPECT_EQ(beneath, 1);
+}
+
+TEST_F(GameBase, AGlideThatAPlayStartedEndsWithThatPlay) {
+    build("");
+    game->startGame();
+    const Ref<Shape> piece = newRect(game->pGameGroup, Rect::around({100, 100}, {60, 60}));
+    const Ref<Drag> drag = game->makeDraggable(piece, {});
+    drag->glideTo({500, 100}, 1000ms);
+    run(500ms);
+    game->startGame();
+    const Point stopped = piece->position();
+    run(1000ms);
+    EXPECT_EQ(piece->position(), stopped);
+    EXPECT_LT(stopped.x, 500);
 }
 
 TEST_F(GameBase, AGameWhosePageWasLeftOpensNoPopup) {

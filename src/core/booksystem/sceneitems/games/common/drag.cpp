@@ -62,13 +62,13 @@ void Drag::drop() {
     if (const auto rule = counts ? pRules.onDrop : pRules.onAbort) return rule();
     if (counts) return;
     cancelTweens(pPiece);
-    pPiece->animate({.xScale = pRestingXScale, .yScale = pRestingYScale, .time = kHomeTime});
+    glides().tween(pPiece, {.xScale = pRestingXScale, .yScale = pRestingYScale, .time = kHomeTime});
     goHome();
 }
 
 void Drag::glideTo(Point place, Millis time) {
     release();
-    pPiece->animate({.x = place.x, .y = place.y, .time = time, .easing = easing::outQuad});
+    glides().tween(pPiece, {.x = place.x, .y = place.y, .time = time, .easing = easing::outQuad});
 }
 
 void Drag::goHomeAndVanish(Millis time) {
