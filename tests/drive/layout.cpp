@@ -1,9 +1,9 @@
 // The layout check: watches each game and screen for a while, as a child would see it, and reports what a child
 // could not reach or see whole. Everything is read from the live display tree: what has touch or tap listeners,
 // what moves, and where the control bar, the coin bar and the progress bar stand.
-#include "core/booksystem/scenelayer.h"
 #include "core/booksystem/sceneitems/progressbar.h"
 #include "core/booksystem/sceneitems/speechbutton.h"
+#include "core/booksystem/scenelayer.h"
 #include "core/globals.h"
 #include "core/libs/backbutton.h"
 #include "core/libs/canvas.h"
@@ -24,10 +24,12 @@ constexpr double kSlack = 8;            // units of overlap that no eye or finge
 constexpr double kSharedShare = 0.1;    // of the smaller of two things, before they are seen to overlap
 constexpr double kSurfaceShare = 0.6;
 constexpr double kSceneryShare = 0.8;
-constexpr double kThing = 90;           // across: the least that anything to touch or follow is made   // of the always-seen width or height   // of the always-seen area: a ground, a backdrop or a shield, not a thing
-constexpr double kTransitSpeed = 0.5;     // units a frame across an edge: on its way in or out, not lying there
+constexpr double kThing =
+    90;  // across: the least that anything to touch or follow is made   // of the always-seen width or height   // of
+         // the always-seen area: a ground, a backdrop or a shield, not a thing
+constexpr double kTransitSpeed = 0.5;       // units a frame across an edge: on its way in or out, not lying there
 constexpr std::size_t kTransitFrames = 15;  // to either side of a frame, to tell a passage from a sway
-constexpr int kLingering = 8;           // frames in a row that make a passing overlap a place
+constexpr int kLingering = 8;               // frames in a row that make a passing overlap a place
 constexpr Millis kWatch = 2500ms;
 
 struct Bar {
@@ -46,7 +48,7 @@ struct Track {
     Ref<DisplayObject> object;
     std::string name;  // taken while it is still in its place in the tree
     bool isTouchable = false, hasMoved = false;
-    bool isPlayed = false;    // an animal, or a piece of the book game, rather than the place's weather and wildlife
+    bool isPlayed = false;  // an animal, or a piece of the book game, rather than the place's weather and wildlife
     std::vector<std::optional<Sighting>> frames;
 };
 
@@ -169,7 +171,8 @@ public:
                         return counts(seen) && pBarBounds[frame].contains(&*bar.object) &&
                                overlaps(seen.bounds, pBarBounds[frame].at(&*bar.object)) && isWhollySeen(seen);
                     }))
-                    findings.push_back(fmt::format("{}{} lies under {} {}", what, place(track, *frame), bar.name, pMoment));
+                    findings.push_back(
+                        fmt::format("{}{} lies under {} {}", what, place(track, *frame), bar.name, pMoment));
             for (const Edge edge : {Edge::left, Edge::top, Edge::right, Edge::bottom})
                 if (const auto frame = lingers(track, [&](const Sighting& seen, std::size_t frame) {
                         return counts(seen) && beyond(seen.bounds, edge) > kSlack && isSeenAtAll(seen) &&
@@ -258,13 +261,14 @@ private:
 
     std::string place(const Track& track, std::size_t frame) const {
         const Rect bounds = track.frames[frame]->bounds.rounded();
-        return fmt::format("{} ({:.0f}..{:.0f}, {:.0f}..{:.0f})", track.name, bounds.left, bounds.right,
-                           bounds.top, bounds.bottom);
+        return fmt::format("{} ({:.0f}..{:.0f}, {:.0f}..{:.0f})", track.name, bounds.left, bounds.right, bounds.top,
+                           bounds.bottom);
     }
 
     /// A band of landscape that scrolls past, a sky, a sea: the place, not a thing in it.
     static bool isScenery(const Rect& bounds) {
-        return bounds.width() > kSceneryShare * kAlwaysSeen.width || bounds.height() > kSceneryShare * kAlwaysSeen.height;
+        return bounds.width() > kSceneryShare * kAlwaysSeen.width ||
+               bounds.height() > kSceneryShare * kAlwaysSeen.height;
     }
 
     /// Whether a finger at its middle or round it would reach it before any other listener.
@@ -349,7 +353,8 @@ private:
 
     bool hasMovingAncestor(const DisplayObject& object) const {
         for (Ref<Group> parent = object.parent(); parent; parent = parent->parent())
-            if (const auto found = pTracks.find(&*parent); found != pTracks.end() && found->second.hasMoved) return true;
+            if (const auto found = pTracks.find(&*parent); found != pTracks.end() && found->second.hasMoved)
+                return true;
         return false;
     }
 
