@@ -9,7 +9,7 @@ namespace frostfin {
 namespace {
 
 constexpr double kBearScale = 0.12;
-constexpr double kBearX = 1000;  // on the canvas, right of the cards that appear in the middle
+constexpr double kBearX = 1000;        // on the canvas, right of the cards that appear in the middle
 constexpr double kFeetAboveEdge = 12;  // the bear is seen whole, standing on the bottom edge
 constexpr Millis kSlideTime = 300ms;
 
