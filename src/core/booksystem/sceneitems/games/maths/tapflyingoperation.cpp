@@ -75,15 +75,15 @@ void tapflyingoperation::createFlyingObject() {
     if (free.empty()) return scheduleLaunch(kLaneWait);
     scheduleLaunch(drawTime("mincreationtime", "maxcreationtime"));
 
-    // No two objects in the air show one number.
-    const auto isShown = [&](int value) {
-        return std::ranges::any_of(pFlyingObjects, [&](const auto& object) { return object->pValue == value; });
+    // No two objects in the air show the same.
+    const auto isShown = [&](const std::string& text) {
+        return std::ranges::any_of(pFlyingObjects, [&](const auto& object) { return object->number->text() == text; });
     };
     std::vector<int> numbers;
     for (int number = 1; number <= currentPuzzle().requiredInteger("max"); ++number)
-        if (number != pSolution.c && !isShown(number)) numbers.push_back(number);
+        if (!isShown(std::to_string(number))) numbers.push_back(number);
     Ref<FlyingObject> object;
-    if (isSolutionDue() && !isShown(pSolution.c))
+    if (isSolutionDue() && !isShown(pSolution.givenResult))
         object = newFlyingObject(pSolution.c, pSolution.givenResult);
     else if (!numbers.empty())
         object = newFlyingObject(rng().pick(numbers), {});
