@@ -13,6 +13,8 @@ bool monkey(const DriveOptions& options, const Names& names, int frames);
 bool script(const DriveOptions& options, const std::filesystem::path& file);
 bool gallery(const DriveOptions& options, const std::filesystem::path& folder);
 bool bench(const DriveOptions& options, const Names& names);
+/// Watches each place at its start, as its first round opens and in mid-play, for things out of reach or sight.
+bool layout(const DriveOptions& options, const Names& names, bool screensOnly);
 
 /// Runs `visit` in a freshly launched app and prints "FAIL NAME reason" when it fails.
 bool attempt(const DriveOptions& options, const std::string& name, const Play& visit);
@@ -22,6 +24,8 @@ bool attemptEach(const DriveOptions& options, const std::vector<Place>& places,
 
 /// Thrown from a hook to end an autoplayer's run early, with no failure.
 struct Enough {};
+/// Presses the play button, if the game has one and shows it.
+void pressPlayButton(Child& child);
 /// Presses the play button, if the game has one, and lets the game's autoplayer play.
 void autoplay(Child& child, const Place& game);
 /// Plays the game that is open to its ending, takes the rewards and checks them. It ends on the play-again popup

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     Names names;
     std::string path;
     int frames = 900;
-    bool allWell = false;
+    bool allWell = false, screensOnly = false;
 
     CLI::App cli("Drives Frostfin Explorers without a display. A game's NAME is <book>/<scene id>.");
     cli.require_subcommand(1)->fallthrough();
@@ -56,6 +56,10 @@ int main(int argc, char** argv) {
     command("gallery", "Photograph every screen and game", [&] { return gallery(options, path); })
         ->add_option("DIR", path)
         ->required();
+    auto* layOut = command("layout", "Check that what a child touches or watches is seen whole and clear of the bars",
+                           [&] { return layout(options, names, screensOnly); });
+    layOut->add_option("NAME", names);
+    layOut->add_flag("--screens", screensOnly, "Only the screens outside the books");
     command("bench", "Time each game and screen", [&] { return bench(options, names); })->add_option("NAME", names);
 
     setLogSink({});

@@ -9,14 +9,14 @@ namespace frostfin {
 namespace {
 
 constexpr double kBearScale = 0.12;
-constexpr double kBearX = 1000;  // on the canvas, right of the cards that appear in the middle
-constexpr double kRestBelowScreen = 40;
+constexpr double kBearX = 1000;        // on the canvas, right of the cards that appear in the middle
+constexpr double kFeetAboveEdge = 12;  // the bear is seen whole, standing on the bottom edge
 constexpr Millis kSlideTime = 300ms;
 
 }  // namespace
 
 Narrator::Narrator(const Ref<Group>& parent)
-    : pBear(newGroup(parent)), pOriginalPos(screen().content.height + kRestBelowScreen) {
+    : pBear(newGroup(parent)), pOriginalPos(screen().content.height - kFeetAboveEdge) {
     if (const auto bear =
             newSpineObject(pBear, {.skeletonFile = "resource/album/tradingcards/animals/osopolar.json"})) {
         bear->setAnimation(1, "idle 2", true);

@@ -12,6 +12,14 @@ namespace {
 constexpr double kZoomedInScale = 0.6;
 constexpr double kActivationRadius = 300;  // round the screen's centre
 constexpr Millis kLaunchDelay = 300ms;
+constexpr Size kAlwaysSeen{1275, 750};  // of the canvas, on every screen shape
+
+// Where an icon will lie on the screen once the map has zoomed to that scale and centre.
+Rect boundsAfterZoom(const Ref<Group>& icon, double scale, Point centre) {
+    const Rect local = icon->localBounds().value_or(Rect{});
+    const Point place = screen().centre() - centre + icon->position() * scale;
+    return Rect::around(place, {local.width() * icon->xScale * scale, local.height() * icon->yScale * scale});
+}
 
 }  // namespace
 
@@ -68,7 +76,8 @@ void WorldMap::leave() {
 // An open continent's icon has given way to those of its games.
 void WorldMap::fadeWorldIcons(double alpha) {
     for (const Continent& continent : pContinents)
-        if (!continent.isActive()) continent.pIcon->animate({.alpha = alpha, .time = 300ms});
+        if (!continent.isActive() && (alpha == 0 || std::ranges::find(pCutIcons, &continent) == pCutIcons.end()))
+            continent.pIcon->animate({.alpha = alpha, .time = 300ms});
 }
 
 void WorldMap::zoomMap(const Continent* continent) {
@@ -76,13 +85,33 @@ void WorldMap::zoomMap(const Continent* continent) {
         gLastZoomMapIcon = continent->pPlan.pId;
         pView->zoomTo(continent->pPlan.pZoomScale, continent->pPlan.pZoomCenter);
         pBar.showMagnifier();
+        hideCutIcons(*continent);
         return;
     }
+    restoreCutIcons();
     gLastZoomMapIcon.reset();
     pView->zoomTo(MapView::pMinScaleFactor, {});
     pBar.hideMagnifier();
     deactivateAllContinents();
     if (pTakesInput) pMusic.play(Jukebox::kMain);
+}
+
+// A neighbour's icon that the zoom would slice at the screen's edge gives way, until the map zooms out again.
+void WorldMap::hideCutIcons(const Continent& open) {
+    restoreCutIcons();
+    const Rect seen = Rect::around(screen().centre(), kAlwaysSeen);
+    for (Continent& continent : pContinents) {
+        if (&continent == &open || continent.isActive()) continue;
+        const Rect bounds = boundsAfterZoom(continent.pIcon, open.pPlan.pZoomScale, open.pPlan.pZoomCenter);
+        if (bounds.intersected(seen) == bounds) continue;
+        continent.pIcon->animate({.alpha = 0, .time = 300ms});
+        pCutIcons.push_back(&continent);
+    }
+}
+
+void WorldMap::restoreCutIcons() {
+    for (Continent* continent : std::exchange(pCutIcons, {}))
+        if (!continent->isActive()) continent->pIcon->animate({.alpha = 1, .time = 300ms});
 }
 
 void WorldMap::activateContinent(Continent& continent, bool force) {

@@ -52,9 +52,12 @@ private:
     void deactivateContinent(Continent& continent);
     void deactivateAllContinents();
     void fadeWorldIcons(double alpha);
+    void hideCutIcons(const Continent& open);
+    void restoreCutIcons();
 
     bool pTakesInput = false;
     Owner pLaunch;
+    std::vector<Continent*> pCutIcons;  // hidden while the map is zoomed in
 };
 
 }  // namespace frostfin

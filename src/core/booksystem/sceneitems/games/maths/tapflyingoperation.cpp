@@ -14,13 +14,12 @@ namespace {
 const ItemRegistration<tapflyingoperation> registration("maths.tapflyingoperation");
 
 constexpr double kLaunchY = 1400;
-constexpr int kHighestPeak = 200, kLowestPeak = 300;
+// The top of a flight stays below the progress bar, which stands under the top edge that the widest screen shows.
+constexpr int kHighestPeak = 340, kLowestPeak = 440;
+constexpr double kSideMargin = 60;  // of the canvas that every screen shows
+constexpr double kLaneGap = 20;
 constexpr int kProbStep = 5;  // per cent
-constexpr Millis kFirstLaunch = 1000ms, kPopTime = 700ms, kWrongPause = 100ms;
-
-double drawX() {
-    return rng().between(1, static_cast<int>(kCanvas.width));
-}
+constexpr Millis kFirstLaunch = 1000ms, kPopTime = 700ms, kWrongPause = 100ms, kLaneWait = 200ms;
 
 }  // namespace
 
@@ -30,7 +29,24 @@ Ref<Group> tapflyingoperation::build(const ItemSource& source) {
     if (const auto background = pItemXML.child("operationbg")) newPicture(*background, pStatement);
     pOperation = newPlacedItem<simpletext>(pStatement, pItemXML.required("operation"));
     pStatement->isVisible = false;  // an empty bubble would wait behind the play button
+    layLanes();
     return pDisplayGroup;
+}
+
+// Each object rises and falls in a lane of its own, right of the statement, so that none hides another or the
+// statement, and none is cut by the edge of a narrow screen.
+void tapflyingoperation::layLanes() {
+    double widest = 0;
+    for (const XmlNode& picture : requiredList("objects", "item"))
+        widest = std::max(widest, picture.number("width").value_or(0));
+    const Rect statement = pStatement->contentBounds();
+    const double from = pGameGroup->contentToLocal({statement.right, statement.top}).x;
+    const double to = kCanvas.width - kSideMargin;
+    const double lane = widest + kLaneGap;
+    const int count = std::max(1, static_cast<int>((to - from) / lane));
+    const double start = from + (to - from - count * lane) / 2 + lane / 2;
+    pLanes.clear();
+    for (int i = 0; i < count; ++i) pLanes.push_back({start + i * lane, {}});
 }
 
 void tapflyingoperation::nextIteration() {
@@ -52,11 +68,29 @@ void tapflyingoperation::scheduleLaunch(Millis delay) {
 }
 
 void tapflyingoperation::createFlyingObject() {
+    if (pGameFinished) return scheduleLaunch(drawTime("mincreationtime", "maxcreationtime"));
+    std::vector<Lane*> free;
+    for (Lane& lane : pLanes)
+        if (!lane.object || lane.object->isRemoved()) free.push_back(&lane);
+    if (free.empty()) return scheduleLaunch(kLaneWait);
     scheduleLaunch(drawTime("mincreationtime", "maxcreationtime"));
-    if (pGameFinished) return;
-    const int number = rng().between(1, currentPuzzle().requiredInteger("max"));
-    toss(isSolutionDue() ? newFlyingObject(pSolution.c, pSolution.givenResult)
-                         : newFlyingObject(number, std::to_string(number)));
+
+    // No two objects in the air show the same.
+    const auto isShown = [&](const std::string& text) {
+        return std::ranges::any_of(pFlyingObjects, [&](const auto& object) { return object->number->text() == text; });
+    };
+    std::vector<int> numbers;
+    for (int number = 1; number <= currentPuzzle().requiredInteger("max"); ++number)
+        if (!isShown(std::to_string(number))) numbers.push_back(number);
+    Ref<FlyingObject> object;
+    if (isSolutionDue() && !isShown(pSolution.givenResult))
+        object = newFlyingObject(pSolution.c, pSolution.givenResult);
+    else if (!numbers.empty())
+        object = newFlyingObject(rng().pick(numbers), {});
+    if (!object) return;
+    Lane& lane = *rng().pick(free);
+    lane.object = object;
+    toss(object, lane.x);
 }
 
 bool tapflyingoperation::isSolutionDue() {
@@ -75,7 +109,7 @@ Ref<tapflyingoperation::FlyingObject> tapflyingoperation::newFlyingObject(int va
     pStatement->toFront();
     newPicture(rng().pick(pictures), object);
     object->pValue = value;
-    object->number = newLabel(object, style, text, {}, rng().pick(colors));
+    object->number = newLabel(object, style, text.empty() ? std::to_string(value) : text, {}, rng().pick(colors));
     object->onTouch([this, object](const Touch& touch) {
         if (touch.began()) onTouchObject(object);
         return true;
@@ -84,10 +118,10 @@ Ref<tapflyingoperation::FlyingObject> tapflyingoperation::newFlyingObject(int va
 }
 
 // The flight belongs to the object, so that one caught in the air by a new game still comes down.
-void tapflyingoperation::toss(const Ref<FlyingObject>& object) {
+void tapflyingoperation::toss(const Ref<FlyingObject>& object, double x) {
     const Millis time = drawTime("minspeed", "maxspeed");
-    object->setPosition({drawX(), kLaunchY});
-    object->animate({.x = drawX(), .time = time, .onComplete = [this, object] { destroyFlyingObject(object); }});
+    object->setPosition({x, kLaunchY});
+    object->animate({.x = x, .time = time, .onComplete = [this, object] { destroyFlyingObject(object); }});
     object->animate({.y = rng().between(kHighestPeak, kLowestPeak), .time = time / 2, .easing = easing::outQuad});
     object->animate({.y = kLaunchY, .time = time / 2, .delay = time / 2, .easing = easing::inQuad});
 }

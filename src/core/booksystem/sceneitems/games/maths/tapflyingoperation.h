@@ -26,11 +26,17 @@ private:
     void customStartGame() override { pGenerator.clear(); }
     void nextIteration() override;
 
+    struct Lane {
+        double x;
+        Ref<FlyingObject> object;  // the one in the air there
+    };
+
+    void layLanes();
     void scheduleLaunch(Millis delay);
     void createFlyingObject();
     bool isSolutionDue();
     Ref<FlyingObject> newFlyingObject(int value, const std::string& text);
-    void toss(const Ref<FlyingObject>& object);
+    void toss(const Ref<FlyingObject>& object, double x);
     void destroyFlyingObject(const Ref<FlyingObject>& object);
     void onTouchObject(const Ref<FlyingObject>& object);
     Millis drawTime(const std::string& least, const std::string& most) const;
@@ -40,6 +46,7 @@ private:
     DrawnOperation pSolution;
     int pProb = 0;  // grows with every launch until one carries the solution
     Handle pCreationTimer;
+    std::vector<Lane> pLanes;
 };
 
 }  // namespace frostfin::maths
