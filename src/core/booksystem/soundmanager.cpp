@@ -149,7 +149,10 @@ Sound soundmanager::forcePlaySound(const std::string& id, int channel, int loops
 }
 
 bool soundmanager::playAnnounced(const Sound& sound, PlayOptions options) {
-    const auto announce = [this](const SoundEnd& end) { soundManager.emit({end.completed, end.sound, end.channel}); };
+    // What never started is not announced: the caller hears so at once, from the result.
+    const auto announce = [this](const SoundEnd& end) {
+        if (end.channel != 0) soundManager.emit({end.completed, end.sound, end.channel});
+    };
     return audio().play(sound, options, *this, announce) != 0;
 }
 

@@ -21,17 +21,21 @@ private:
     void press(const Touch& touch) {
         input().setFocus(touch.target, touch);
         pPendingAction.cancel();
-        squash(pOptions.squashed, pOptions.restingScale);
+        squash(squashed(touch), pOptions.restingScale);
         if (pOptions.onPress) pOptions.onPress();
     }
 
     void release(const Touch& touch) {
         input().releaseFocus(touch);
         if (!pOptions.silent) playTapSound();
-        springBack(pOptions.squashed, pOptions.time, pOptions.restingScale);
+        springBack(squashed(touch), pOptions.time, pOptions.restingScale);
         pPendingAction.cancel();
         if (pOptions.action) pPendingAction = touch.target->after(pOptions.delay, pOptions.action);
         if (pOptions.onRelease) pOptions.onRelease();
+    }
+
+    const Ref<DisplayObject>& squashed(const Touch& touch) const {
+        return pOptions.squashed ? pOptions.squashed : touch.target;
     }
 
     PressOptions pOptions;
@@ -56,8 +60,12 @@ void playTapSound() {
 }
 
 Handle pressAndSpring(const Ref<DisplayObject>& object, PressOptions options) {
-    if (!options.squashed) options.squashed = object;
-    return object->onTouch(PressListener(std::move(options)));
+    if (!options.squashed) options.squashed = object;  // not whatever part of it the finger lands on
+    return object->onTouch(pressListener(std::move(options)));
+}
+
+std::function<bool(const Touch&)> pressListener(PressOptions options) {
+    return PressListener(std::move(options));
 }
 
 }  // namespace frostfin

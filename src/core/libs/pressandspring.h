@@ -32,5 +32,7 @@ struct PressOptions {
 /// Consumes the object's touches and holds the focus while it is pressed, so a release outside it, or a cancelled
 /// touch, still counts. The callbacks end with the object.
 Handle pressAndSpring(const Ref<DisplayObject>& object, PressOptions options);
+/// The same gesture as a touch listener, for whoever binds it: a game binds it through its input gate.
+std::function<bool(const Touch&)> pressListener(PressOptions options);
 
 }  // namespace frostfin

@@ -115,7 +115,15 @@ int Audio::play(const Sound& sound, PlayOptions options, const Owner& owner,
 
 int Audio::start(const Sound& sound, PlayOptions options, std::unique_ptr<Completion> completion) {
     Channel* channel = options.channel == 0 ? pickFreeChannel() : find(options.channel);
-    if (!sound || !channel || channel->sound) return 0;
+    if (!sound || !channel || channel->sound) {
+        // Whoever waits for the end hears of it still, as of a sound that was stopped at once.
+        if (completion) {
+            completion->end = {sound, 0, false};
+            completion->dueAt = now() + kFrameTime;
+            pCompletions.push_back(std::move(completion));
+        }
+        return 0;
+    }
 
     if (options.channel == 0) channel->volume = 1;
     channel->sound = sound;

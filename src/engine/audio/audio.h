@@ -47,7 +47,8 @@ public:
 
     /// Returns the channel, or 0 when nothing was started: no sound, no free channel, or the channel is active.
     int play(const Sound& sound, PlayOptions options = {});
-    /// `onEnd` comes as a queued event in a later step, also after a stop.
+    /// `onEnd` comes as a queued event in a later step, also after a stop, and also, as not completed, when nothing
+    /// could be started: a missing file, or no channel.
     int play(const Sound& sound, PlayOptions options, const Owner& owner, std::function<void(const SoundEnd&)> onEnd);
 
     void stop(int channel);

@@ -109,5 +109,18 @@ TEST_F(AudioTest, AMissingEmptyOrCorruptFileIsReportedAndPlaysNothing) {
     faults.expect(Fault::Kind::corruptFile, "text.mp3");
 }
 
+// Game flow hangs on completions, so a sound that cannot start must not leave it waiting.
+TEST_F(AudioTest, ASoundThatCannotStartStillEndsForWhoeverWaitsForIt) {
+    play({.channel = 1});
+    const Sound missing = loadSound("none.mp3");
+    faults.expect(Fault::Kind::missingFile, "none.mp3");
+    for (const auto& [sound, channel] : {std::pair{missing, 0}, std::pair{beep, 1}})
+        EXPECT_EQ(audio().play(sound, {.channel = channel}, owner, [&](const SoundEnd& end) { ends.push_back(end); }),
+                  0);
+    EXPECT_TRUE(ends.empty());
+    step();
+    EXPECT_THAT(ends, ElementsAre(FieldsAre(missing, 0, false), FieldsAre(beep, 0, false)));
+}
+
 }  // namespace
 }  // namespace frostfin

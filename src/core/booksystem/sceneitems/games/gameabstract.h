@@ -55,6 +55,14 @@ public:
     /// game: the drag and what it moves end at the same moments as what the game binds.
     Ref<Drag> makeDraggable(const Ref<DisplayObject>& piece, DragRules rules);
 
+    // The shared pieces of games/common use these too.
+    /// Returns the channel; 0, and silence, for an id that the item does not declare.
+    int playSound(const std::string& id, PlayOptions options = {});
+    /// An element's picture from the game's folder, in pGameGroup unless a parent is given.
+    Ref<Image> newPicture(const XmlNode& element, const Ref<Group>& parent = {});
+    /// The same for a file that the game itself names.
+    Ref<Image> newPicture(const std::string& file, Size size, const Ref<Group>& parent = {});
+
     std::string pGameModule;
     /// The game's area, with the origin at its top-left corner. Its middle lies on the origin of pDisplayGroup.
     Ref<Group> pGameGroup;
@@ -105,12 +113,6 @@ protected:
     /// Opens the game-over popup. The message is shown as it is given.
     void showGameOver(int score, const std::string& animalId, std::optional<std::string> message = {});
 
-    /// Returns the channel; 0, and silence, for an id that the item does not declare.
-    int playSound(const std::string& id, PlayOptions options = {});
-    /// An element's picture from the game's folder, in pGameGroup unless a parent is given.
-    Ref<Image> newPicture(const XmlNode& element, const Ref<Group>& parent = {});
-    /// The same for a file that the game itself names.
-    Ref<Image> newPicture(const std::string& file, Size size, const Ref<Group>& parent = {});
     /// The `tag` children of the item's `list`. Throws when there is none.
     std::vector<XmlNode> requiredList(const std::string& list, const std::string& tag) const;
     /// Throws when the level has no puzzle.
