@@ -10,6 +10,7 @@
 #include "core/config.h"
 #include "core/libs/backbutton.h"
 #include "core/libs/canvas.h"
+#include "core/libs/controlbar.h"
 #include "core/libs/devicenavigationbuttonsmanager.h"
 #include "core/libs/scenechange.h"
 #include "core/libs/wallet/wallet.h"
@@ -24,7 +25,6 @@ namespace frostfin {
 namespace {
 
 constexpr int kAccelerometerRate = 30;
-constexpr double kBackButtonMargin = 55;
 constexpr int kIOSAppId = 1029384756;
 
 Engine::Settings engineSettings(const platform::Window& window, const App::Settings& settings) {
@@ -136,8 +136,7 @@ struct App::Services : Owner {
 
     void buildTopLevel() {
         cropToCanvas();
-        const double right = screen().content.width - gWideScreenCorrection;
-        gBackButton = &back.emplace(Point{right - kBackButtonMargin, kBackButtonMargin});
+        gBackButton = &back.emplace(barPlace(BarButton::back));
         gWallet = &coinBar.emplace();
     }
 

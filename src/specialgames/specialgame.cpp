@@ -1,7 +1,11 @@
 #include "specialgames/specialgame.h"
 
+#include "core/booksystem/bookmanager.h"
 #include "core/booksystem/libs/globalfunctions.h"
+#include "core/libs/autosizedimage.h"
 #include "core/libs/canvas.h"
+#include "core/libs/controlbar.h"
+#include "core/libs/pressandspring.h"
 #include "core/libs/scenechange.h"
 #include "core/usersmanagement/progressmanager.h"
 #include "specialgames/reloadscene.h"
@@ -9,8 +13,8 @@
 namespace frostfin {
 namespace {
 
-constexpr Size kSpeechIcon{98, 98};
-constexpr Point kSpeechMargin{170, 60};  // from the top-right corner
+constexpr auto kPlayground = "playground";
+constexpr Millis kPlaygroundDelay = 300ms;  // as a page's buttons wait, for the spring to be seen
 
 }  // namespace
 
@@ -38,12 +42,20 @@ Ref<Group> SpecialScene::buildPlayGroup() {
     return group;
 }
 
-void SpecialScene::buildSpeechButton(std::vector<std::string> files) {
-    pSpeechButton = newSpeechButton(view(), {.pausedImage = {"resource/common/pausedicon.png", kSpeechIcon},
-                                             .playingImage = {"resource/common/playingicon.png", kSpeechIcon},
+void SpecialScene::buildControlBar(std::vector<std::string> speech) {
+    const Size icon = barButtonSize(BarButton::speech);
+    pSpeechButton = newSpeechButton(view(), {.pausedImage = {"resource/common/pausedicon.png", icon},
+                                             .playingImage = {"resource/common/playingicon.png", icon},
                                              .directory = speechFolder(),
-                                             .files = std::move(files)});
-    pSpeechButton->setPosition({screen().content.width - kSpeechMargin.x - gWideScreenCorrection, kSpeechMargin.y});
+                                             .files = std::move(speech)});
+    pSpeechButton->setPosition(barPlace(BarButton::speech));
+
+    if (!gBookManager->getSceneById(kPlayground)) return;
+    pPlaygroundButton = newAutoSizedImage(view(), "resource/common/playgroundbutton.png",
+                                          barButtonSize(BarButton::playground), barPlace(BarButton::playground));
+    pressAndSpring(pPlaygroundButton,
+                   {.action = [] { gBookManager->gotoScene(kPlayground); }, .delay = kPlaygroundDelay});
+    pPlaygroundButton->onTap([](const Tap&) { return true; });
 }
 
 void SpecialScene::say(const std::string& file) {

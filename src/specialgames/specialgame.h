@@ -19,6 +19,7 @@ public:
     void hide(Phase phase) final;
 
     Ref<SpeechButtonObject> pSpeechButton;
+    Ref<Image> pPlaygroundButton;
 
 protected:
     /// The scene is about to fade in, and its music has started.
@@ -35,8 +36,9 @@ protected:
 
     /// Shows "background.jpg" and returns a group over it whose coordinates are the canvas's.
     Ref<Group> buildPlayGroup();
-    /// Beside the back button, and silent until it is told to play.
-    void buildSpeechButton(std::vector<std::string> files);
+    /// The speech and playground buttons, in the bar beside the back button, as every game's page has them. The
+    /// speech button is silent until it is told to play; the playground button is there when the book has one.
+    void buildControlBar(std::vector<std::string> speech);
     /// Speaks the file, which the speech button repeats from then on.
     void say(const std::string& file);
     /// On a free channel, and cut short when the scene is left.

@@ -1,6 +1,7 @@
 #include "core/libs/backbutton.h"
 
 #include "core/libs/backguard.h"
+#include "core/libs/controlbar.h"
 #include "core/libs/pressandspring.h"
 #include "core/libs/scenechange.h"
 #include "core/libs/tablehelper.h"
@@ -8,14 +9,13 @@
 namespace frostfin {
 namespace {
 
-constexpr Size kButtonSize{93, 93};
 constexpr Millis kReleaseTime = 700ms, kPopupFade = 300ms;
 constexpr std::size_t kLongestHistory = 5;
 
 }  // namespace
 
 backbutton::backbutton(Point position) : pDisplayGroup(newGroup()) {
-    newImage(pDisplayGroup, "resource/common/backbutton.png", kButtonSize);
+    newImage(pDisplayGroup, "resource/common/backbutton.png", barButtonSize(BarButton::back));
     pDisplayGroup->setPosition(position);
     pDisplayGroup->keepsTweens = true;
     pressAndSpring(pDisplayGroup, {.time = kReleaseTime, .action = [this] { doAction(); }, .delay = kReleaseTime});

@@ -1,5 +1,8 @@
 #include "core/libs/canvas.h"
 
+#include "core/libs/controlbar.h"
+#include "engine/base/log.h"
+
 namespace frostfin {
 
 Point canvasOrigin() {
@@ -31,6 +34,12 @@ void applyDeviceMargins(const Ref<DisplayObject>& object, const XmlNode& element
     if (const auto margin = element.number("fromdeviceright")) fromDeviceRight(object, *margin);
     if (const auto margin = element.number("fromdevicetop")) fromDeviceTop(object, *margin);
     if (const auto margin = element.number("fromdevicebottom")) fromDeviceBottom(object, *margin);
+    if (const auto name = element.attribute("controlbar")) {
+        const auto button = barButtonNamed(*name);
+        if (!button) return reportFault(Fault::Kind::badContent, fmt::format("The control bar has no \"{}\"", *name));
+        fromDeviceRight(object, barMargins(*button).x);
+        fromDeviceTop(object, barMargins(*button).y);
+    }
 }
 
 }  // namespace frostfin

@@ -23,7 +23,8 @@ void fromDeviceBottom(const Ref<DisplayObject>& object, double margin);
 void fromDeviceLeft(const Ref<DisplayObject>& object, double margin);
 void fromDeviceRight(const Ref<DisplayObject>& object, double margin);
 
-/// Applies the element's @fromdevice… margins; right wins over left, and bottom over top.
+/// Applies the element's @fromdevice… margins; right wins over left, and bottom over top. A @controlbar, which names
+/// a button of the shared bar, wins over them all.
 void applyDeviceMargins(const Ref<DisplayObject>& object, const XmlNode& element);
 
 }  // namespace frostfin

@@ -69,7 +69,7 @@ void gardengrowing::create() {
                .boing = loadSound(soundFile("boing"))};
     gSoundManager->preload(kWater, soundFile(kWater), Directory::resource);
     newIdleFigure(imageFile("tractor.json"), kTractorPlace);
-    buildSpeechButton({"d_5.mp3", "d_5_1.mp3"});
+    buildControlBar({"d_5.mp3", "d_5_1.mp3"});
     buildPig();
 }
 

@@ -143,6 +143,7 @@ TEST_F(SceneItemsTest, ASpeechButtonSpeaksAtOnceAndShowsWhileItDoes) {
     buildLayer(R"(<item type="speechbutton" id="s" left="400" top="400"><pausedicon>dot.png</pausedicon>
         <playingicon>dot.png</playingicon><speech>line.mp3</speech></item>)");
     const auto showsSpeaking = [&](Millis time) { return run(time), item<speechbutton>("s")->pActiveIcon->isVisible; };
+    EXPECT_FALSE(item<speechbutton>("s")->pActiveIcon->isVisible) << "the first frame shows the resting icon";
     EXPECT_THAT(playedSounds, ElementsAre("books/common/speech/en/line.mp3"));
     EXPECT_TRUE(showsSpeaking(800ms));
     tap(centreOf("s"));

@@ -23,7 +23,8 @@ const dialect = {
 function check(node, content, source) {
   const { actions, type } = node.attributes;
   if (/\s/.test(actions ?? '')) throw new ContentError(source, `blanks in the actions "${actions}"`);
-  const places = [['left', 'fromdeviceleft', 'fromdeviceright'], ['top', 'fromdevicetop', 'fromdevicebottom']];
+  // A button of the control bar takes both from the app.
+  const places = [['left', 'fromdeviceleft', 'fromdeviceright', 'controlbar'], ['top', 'fromdevicetop', 'fromdevicebottom', 'controlbar']];
   if (node.name === 'item' && type && !places.every((names) => names.some((name) => name in node.attributes)))
     throw new ContentError(source, `the ${type} item "${node.attributes.id ?? ''}" needs left and top`);
 

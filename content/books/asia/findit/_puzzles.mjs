@@ -5,7 +5,9 @@ import { ALWAYS_SEEN, checkTargets, readThing, targetOf } from '../../../_parts/
 const SMALLEST_TARGET = 130;
 const COVERED = [
   { name: 'the box', left: 583, top: 0, right: 749, bottom: 280 },
-  { name: 'the buttons', left: 1200, top: 0, right: 1332, bottom: 410 },
+  // Down to their lower edge on the widest screens, whose always-seen top is at 105.
+  { name: 'the progress bar', left: 250, top: 0, right: 566, bottom: 195 },
+  { name: 'the control bar', left: 970, top: 0, right: 1332, bottom: 215 },
 ];
 
 function readPuzzle([id, picture]) {

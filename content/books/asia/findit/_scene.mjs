@@ -15,5 +15,5 @@ export default ({ yaml }) => `
       <puzzles>${readPuzzles(yaml).map(puzzle).join('')}</puzzles>
       <part name="page/sounds" common="snap"/>
     </part>
-    <part name="page/progressbar" left="972"/>
+    <part name="page/progressbar" left="408" xscale="0.75" yscale="0.75"/>
   </part>`;

@@ -21,6 +21,8 @@ std::string folderOf(const XmlNode& speech, Directory directory) {
 Ref<Group> speechbutton::build(const ItemSource& source) {
     baseClassBuild(source);
     createIcons("pausedicon", "playingicon");
+    // Quiet until its voice is really heard, so that the first frame does not show the other icon.
+    showActiveIcon(false);
     if (const auto speech = pItemXML.child("speech")) loadSpeech(*speech, folderOf(*speech, pBasePath));
     listenFor([this] { play(); }, [this] { showActiveIcon(false); });
     play();

@@ -2,10 +2,12 @@
 
 #include "core/booksystem/soundmanager.h"
 #include "core/libs/autosizedimage.h"
+#include "core/libs/controlbar.h"
 #include "core/usersmanagement/usersmanager.h"
 #include "engine/base/random.h"
 #include "engine/display/screen.h"
 #include "engine/particles/emitter.h"
+#include "engine/widgets/kit.h"
 
 namespace frostfin {
 namespace {
@@ -19,6 +21,24 @@ constexpr Millis kCollectStagger = 50ms, kPopTime = 600ms;
 constexpr Millis kPayStagger = 120ms, kPayFlight = 300ms;
 constexpr double kPayScatter = 50;
 constexpr std::chrono::seconds kBurstLife = 5s;
+
+// An amount that floats up from where it was won: large, white in a dark outline, so that it reads on any ground.
+constexpr double kAmountSize = 80, kAmountRise = 100, kAmountGrowth = 1.2, kAmountClearance = 16;
+constexpr TextEffects kAmountLook{.shadow = TextShadow{.color = kit::kInk.withAlpha(0.45), .distance = 5},
+                                  .stroke = TextStroke{.strokeColor = kit::kInk, .width = 6}};
+
+/// Where a label of that size may end its rise near `wanted`: on the screen, and off the coin bar and the buttons.
+Point clearOfTheBars(Point wanted, Size size, const std::vector<Rect>& bars) {
+    const Size room = screen().content;
+    Point at{std::clamp(wanted.x, size.width / 2, room.width - size.width / 2),
+             std::clamp(wanted.y, size.height / 2, room.height - size.height / 2)};
+    for (const Rect& bar : bars) {
+        const Rect label = Rect::around(at, size);
+        if (label.touches(bar.inset(-kAmountClearance, -kAmountClearance)))
+            at.y = bar.bottom + kAmountClearance + size.height / 2;
+    }
+    return at;
+}
 
 Ref<AdvancedTextObject> newNumber(const Ref<Group>& parent, int number, Point at, double width, Align align) {
     return newAdvancedText(parent,
@@ -100,10 +120,15 @@ void wallet::addCoins(int amount, Point from, CoinOptions options) {
 }
 
 void wallet::showAmount(int amount, Point at) {
-    const auto label = newNumber(pEffects, amount, at, 150, Align::center);
+    const auto label = pAmount = newAdvancedText(
+        pEffects, {.text = "+" + std::to_string(amount), .font = "Lobster1.4", .fontSize = kAmountSize}, kAmountLook);
+    const Size grown{label->width() * kAmountGrowth, label->height() * kAmountGrowth};
+    const Point end = clearOfTheBars(at - Point{0, kAmountRise}, grown, {pScoreBar->contentBounds(), barBounds()});
+    label->setPosition(end + Point{0, kAmountRise});
     label->alpha = 0;
     label->animate({.alpha = 1, .time = 200ms, .delay = 200ms});
-    label->animate({.y = at.y - 100, .scale = 1.2, .time = 1100ms, .delay = 200ms, .easing = easing::outQuad});
+    label->animate(
+        {.x = end.x, .y = end.y, .scale = kAmountGrowth, .time = 1100ms, .delay = 200ms, .easing = easing::outQuad});
     label->animate(
         {.alpha = 0, .time = 300ms, .delay = 800ms, .easing = easing::outQuad, .onComplete = removing(label)});
 }

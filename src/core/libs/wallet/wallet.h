@@ -36,6 +36,7 @@ public:
 
     Ref<Group> pScoreBar;
     Ref<AdvancedTextObject> pText;
+    Ref<AdvancedTextObject> pAmount;  // the last amount to float up
 
 private:
     struct Burst {

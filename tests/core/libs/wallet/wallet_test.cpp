@@ -1,7 +1,9 @@
 #include "core/libs/wallet/wallet.h"
 
 #include "core/apptest.h"
+#include "core/libs/controlbar.h"
 #include "core/usersmanagement/usersmanager.h"
+#include "engine/display/screen.h"
 #include "engine/display/shapes.h"
 
 namespace frostfin {
@@ -90,6 +92,24 @@ TEST_F(WalletTest, EveryAnimationEndsAndClearsUpThoughAGameCancelsAllTweens) {
     EXPECT_EQ(objectsIn(stage()), atRest);
     EXPECT_EQ(shown(), "4765");
     EXPECT_EQ(gWallet->pScoreBar->xScale, wallet::pScaleFactor);
+}
+
+TEST_F(WalletTest, AnAmountFloatsUpOutlinedAndClearOfTheBarsAndTheEdges) {
+    const Size room = screen().content;
+    const Rect bars[] = {gWallet->pScoreBar->contentBounds(), barBounds()};
+    for (const Point from : {kFarAway, gWallet->pScoreBar->position(), barPlace(BarButton::speech),
+                             Point{room.width, 0}, Point{0, room.height}}) {
+        gWallet->addCoins(5, from);
+        const auto label = gWallet->pAmount;
+        EXPECT_EQ(label->text(), "+5");
+        EXPECT_GE(label->mainText()->height(), 80) << "large";
+        run(1300ms);
+        const Rect seen = label->contentBounds();
+        for (const Rect& bar : bars) EXPECT_FALSE(seen.touches(bar)) << from.x << ", " << from.y;
+        EXPECT_EQ(seen.intersected(Rect::at({}, room)), seen) << "on the screen";
+        run(2s);
+        EXPECT_TRUE(label->isRemoved());
+    }
 }
 
 TEST_F(WalletTest, TheBarKeepsTapsFromWhatLiesUnderIt) {

@@ -9,6 +9,7 @@
 #include "core/libs/pressandspring.h"
 #include "core/libs/tablehelper.h"
 #include "engine/display/shapes.h"
+#include "engine/widgets/kit.h"
 
 namespace frostfin {
 namespace {
@@ -16,6 +17,8 @@ namespace {
 constexpr double kCharacterMix = 0.2;
 constexpr Millis kPlayButtonPause = 1000ms;
 constexpr Millis kWrongVoiceDelay = 500ms;
+// Light enough for the place and the animal to show through, dark enough for the play button to stand out.
+constexpr Color kPlayVeil = kit::kInk.withAlpha(0.4);
 
 }  // namespace
 
@@ -66,7 +69,7 @@ void gameabstract::buildPlayButton(const XmlNode& element, Size area) {
     pBlackBg = newGroup(pDisplayGroup);
     pBlackBg->anchorChildren = true;
     pBlackBg->pinnedBounds = Rect::at({}, area).inset(-1, -1);
-    newRect(pBlackBg, *pBlackBg->pinnedBounds, kBlack.withAlpha(0.85))->swallowInput();
+    newRect(pBlackBg, *pBlackBg->pinnedBounds, kPlayVeil)->swallowInput();
 
     pPlayButton = newImageFromXML(element, kCommonResources, pBlackBg);
     pPlayButton->onTap([](const Tap&) { return true; });
@@ -134,6 +137,8 @@ void gameabstract::dispatchStartGameEvent() {
 // Input stays closed until the first round is on the board, so that nothing judges an empty one.
 void gameabstract::offerPlayButton() {
     pFinishedAtStart = std::exchange(pGameFinished, true);
+    // Over the game's area wherever the game's build has put it, so that the button is always in sight.
+    pBlackBg->setPosition(pGameGroup->position());
     pBlackBg->isVisible = true;
     pPlayButton->setScale(0.0001);
     tween(pPlayButton, {.scale = 1, .time = 700ms, .delay = 500ms, .easing = easing::outElastic});

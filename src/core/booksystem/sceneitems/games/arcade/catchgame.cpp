@@ -19,6 +19,8 @@ constexpr int kTiltsPerSecond = 100;
 }  // namespace
 
 void catchgame::buildField(double width, const std::optional<XmlNode>& bucketFront) {
+    // The page puts these games at its corner and they count in its coordinates, so their area is the whole page.
+    pGameGroup->setPosition(kCanvasCentre);
     physics().start();
     engine().platform().window.setAccelerometerRate(kTiltsPerSecond);
     pFalling = newGroup(pDisplayGroup);

@@ -35,7 +35,6 @@ Ref<Group> simplecatchfallingobjects::build(const ItemSource& source) {
     physics().setGravity({0, 5});
     pInstructions = make<instructions::accelerometer>(pDisplayGroup);
     buildClock(pItemXML.required("time"));
-    if (pBlackBg) pBlackBg->setPosition(kCanvasCentre);
     return pDisplayGroup;
 }
 

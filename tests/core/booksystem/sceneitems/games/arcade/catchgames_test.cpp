@@ -1,6 +1,8 @@
+#include "core/booksystem/bookmanager.h"
 #include "core/booksystem/sceneitems/games/arcade/catchfallingobjects.h"
 #include "core/booksystem/sceneitems/games/arcade/simplecatchfallingobjects.h"
 #include "core/gametest.h"
+#include "core/libs/canvas.h"
 #include "core/usersmanagement/usersmanager.h"
 
 namespace frostfin {
@@ -108,6 +110,38 @@ TEST_F(SkaterCat, JunkSlowsTheCatForAMomentAndOnlyOnce) {
     EXPECT_NE(physics().bodyOf(junk)->velocity().x, 0);
     EXPECT_FALSE(game.pSuffering);
     EXPECT_EQ(game.pScore, 0);
+}
+
+// The basket game counts in the page's coordinates from its corner; a play button given to it must still be in sight.
+TEST(CatchGamePlayButton, StandsOverTheGameWhereverThePagePutsIt) {
+    Child child({.resources = BUILT_RESOURCES});
+    goToMap(child);
+    gBookManager->loadBook("northam");
+    for (const XmlNode& layer : gBookManager->getSceneById("catchfallingobjects")->XML.children("layers", "layer"))
+        for (XmlNode item : layer.children("item"))
+            if (item.attribute("type") == "game")
+                item.addChild(
+                    xmlparser::ParseXmlText(
+                        "<playbutton left='666' top='480' width='260' height='260'>playbutton_big.png</playbutton>")
+                        .children()
+                        .front());
+    gBookManager->gotoScene("catchfallingobjects");
+    child.waitForScene("core.booksystem.scenes.bookscene");
+    auto& game = child.game<arcade::catchfallingobjects>();
+    child.run(1300ms);
+
+    const Point middle = game.pPlayButton->contentBounds().centre();
+    EXPECT_NEAR(middle.x, screen().centre().x, 1);
+    EXPECT_NEAR(middle.y, screen().centre().y, 1);
+    const Rect veil = game.pBlackBg->contentBounds(), seen = Rect::at(canvasOrigin(), kCanvas);
+    EXPECT_EQ(veil.intersected(seen).rounded(), seen.rounded()) << "the veil covers the page";
+
+    const int time = game.pTime;
+    child.tap(game.pPlayButton);
+    child.waitForTurn();
+    EXPECT_FALSE(game.pBlackBg->isVisible);
+    child.run(2s);
+    EXPECT_LT(game.pTime, time) << "the clock runs once the button is let go";
 }
 
 }  // namespace
