@@ -68,7 +68,7 @@ void Drag::drop() {
 
 void Drag::glideTo(Point place, Millis time) {
     release();
-    glides().tween(pPiece, {.x = place.x, .y = place.y, .time = time, .easing = easing::outQuad});
+    pGlide = glides().tween(pPiece, {.x = place.x, .y = place.y, .time = time, .easing = easing::outQuad});
 }
 
 void Drag::goHomeAndVanish(Millis time) {

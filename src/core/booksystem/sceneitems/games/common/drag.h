@@ -33,6 +33,8 @@ public:
 
     void glideTo(Point place, Millis time = kSnapTime);
     void goHome(Millis time = kHomeTime) { glideTo(home, time); }
+    /// On its way from glideTo() or goHome().
+    bool isGliding() const { return pGlide.isActive(); }
     /// The piece cannot be caught on its way.
     void goHomeAndVanish(Millis time = kHomeTime);
 
@@ -53,6 +55,7 @@ private:
     DragRules pRules;
     std::optional<int> pFinger;
     Point pOffset;
+    Handle pGlide;
     double pRestingXScale, pRestingYScale;
 };
 
