@@ -11,15 +11,6 @@ constexpr int kChestCoins = 50;
 constexpr Millis kLongestPlay = 20min;
 const std::string kPlayAgain = "scenes.playagainpopup", kMap = "scenes.mainmenu";
 
-void pressPlayButton(Child& child) {
-    const gameabstract* game = child.bookGame();
-    if (!game || !game->pBlackBg || !game->pBlackBg->isVisible) return;
-    child.run(1300ms);
-    child.tap(game->pPlayButton);
-    child.expect(!game->pBlackBg->isVisible, "the play button starts the game");
-    child.run(1000ms);
-}
-
 void waitForLastPopup(Child& child) {
     child.waitFor(
         [] {
@@ -65,6 +56,15 @@ void playTwice(Child& child, const Place& game) {
 }
 
 }  // namespace
+
+void pressPlayButton(Child& child) {
+    const gameabstract* game = child.bookGame();
+    if (!game || !game->pBlackBg || !game->pBlackBg->isVisible) return;
+    child.run(1300ms);
+    child.tap(game->pPlayButton);
+    child.expect(!game->pBlackBg->isVisible, "the play button starts the game");
+    child.run(1000ms);
+}
 
 void autoplay(Child& child, const Place& game) {
     pressPlayButton(child);
