@@ -24,7 +24,7 @@ bool attemptEach(const DriveOptions& options, const std::vector<Place>& places,
 
 /// Thrown from a hook to end an autoplayer's run early, with no failure.
 struct Enough {};
-/// Presses the play button, if the game has one and shows it.
+/// Presses the book game's play button once it has sprung up, if it is shown.
 void pressPlayButton(Child& child);
 /// Presses the play button, if the game has one, and lets the game's autoplayer play.
 void autoplay(Child& child, const Place& game);

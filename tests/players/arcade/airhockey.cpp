@@ -1,6 +1,7 @@
 #include "core/booksystem/sceneitems/games/arcade/airhockey.h"
 
 #include "drive/catalogue.h"
+#include "drive/commands.h"
 #include "players/smallchild.h"
 
 namespace frostfin {
@@ -9,13 +10,25 @@ namespace {
 using arcade::airhockey;
 
 constexpr double kHandSpeed = 30;  // units a frame: a small child's swipe
-constexpr double kMidline = 666, kGoalLine = 1220;
+// Where the child keeps its pusher, from the mouth of its own goal: on guard, and at the farthest.
+constexpr double kGuard = 190, kNearest = 120;
+constexpr double kStill = 100;  // units a second: a puck that the child sees lying still
 
-/// Swipes at a puck that is in the child's half, from behind it; otherwise guards the goal.
+/// Whether the child can get at the puck: in its half, or lying still just over the line.
+bool isWithinReach(const airhockey& game) {
+    const Point puck = game.pPuck.image->position();
+    const double reach = game.pTable.childsHalf - game.pUserPusher.image->width() / 2 - game.pPuck.image->width() / 2;
+    return puck.x >= game.pTable.middle() || (puck.x > reach && game.pPuck.body->velocity().length() < kStill);
+}
+
+/// Swipes at a puck that it can reach, from behind it; otherwise guards the goal.
 Point aim(const airhockey& game) {
+    const airhockey::Table& table = game.pTable;
     const Point puck = game.pPuck.image->position(), pusher = game.pUserPusher.image->position();
-    if (puck.x < kMidline) return {kGoalLine, puck.y};
-    return pusher.x > puck.x + 30 ? puck : Point{std::min(puck.x + 160, 1290.0), puck.y + (puck.y > 480 ? -60 : 60)};
+    const double goal = table.rightGoal.left;
+    if (!isWithinReach(game)) return {goal - kGuard, puck.y};
+    if (pusher.x > puck.x + 30) return puck;
+    return {std::min(puck.x + 160, goal - kNearest), puck.y + (puck.y > table.across() ? -60 : 60)};
 }
 
 void playPoint(Child& child, airhockey& game) {
@@ -25,16 +38,26 @@ void playPoint(Child& child, airhockey& game) {
         const Point pusher = game.pUserPusher.image->position();
         const Point way = goal - pusher;
         child.moveTo(game.pGameGroup->localToContent(pusher + way.normalized() * std::min(way.length(), kHandSpeed)));
-        if (game.pUserScore.count > 0 && std::abs(game.pPuck.image->x - kMidline) < 100) child.midPlay();
+        if (game.pUserScore.count > 0 && std::abs(game.pPuck.image->x - game.pTable.middle()) < 100) child.midPlay();
     }
     child.lift();
 }
 
+bool isPlayButtonShown(const airhockey& game) {
+    return game.pBlackBg && game.pBlackBg->isVisible;
+}
+
 void play(Child& child, airhockey& game) {
     while (true) {
-        child.waitFor([&] { return game.pActive || child.isGameOver(); }, "the whistle");
+        // A lost match starts again by itself, behind the play button if the page has one.
+        child.waitFor(
+            [&] { return (game.pActive && !game.pGameFinished) || isPlayButtonShown(game) || child.isGameOver(); },
+            "the whistle");
         if (child.isGameOver()) break;
-        playPoint(child, game);
+        if (isPlayButtonShown(game))
+            pressPlayButton(child);
+        else
+            playPoint(child, game);
     }
     child.expect(game.pUserScore.count > game.pComputerScore.count, "only a won match completes the game");
 }

@@ -1,4 +1,4 @@
-import { readPuzzles } from './_puzzles.mjs';
+import { BOX, readPuzzles } from './_puzzles.mjs';
 
 const item = ({ icon, target: { x, y, side } }) => `<item left="${x}" top="${y}" width="${side}" height="${side}">{{id}}/${icon}</item>`;
 
@@ -11,6 +11,7 @@ const puzzle = ({ file, hidden }) => `
 export default ({ yaml }) => `
   <part name="page/page" background="">
     <part name="page/game" gamemodule="perception.findit" rewardid="tigre" iterations="4" random="1">
+      <statement left="${BOX.left}" fromdevicetop="${BOX.fromTop}" width="${BOX.width}" height="${BOX.height}">{{id}}/objecttofindbg.png</statement>
       <initialpositions><position/><position/><position/></initialpositions>
       <puzzles>${readPuzzles(yaml).map(puzzle).join('')}</puzzles>
       <part name="page/sounds" common="snap"/>

@@ -15,11 +15,8 @@ namespace {
 
 const ItemRegistration<airhockey> registration("arcade.airhockey");
 
-constexpr Rect kLeftGoal = Rect::at({-100, 0}, {20, 960}), kRightGoal = Rect::at({1412, 0}, {20, 960});
-constexpr Rect kTopWall = Rect::at({-100, 156}, {1433, 20}), kBottomWall = Rect::at({-100, 788}, {1433, 20});
 constexpr Rect kPuckLimits{-200, -100, 1500, 1060};
 constexpr double kPusherRadius = 70;
-constexpr double kChildsHalf = 700;  // the child's pusher stays right of this
 
 constexpr double kThreatSpeed = -200;  // the computer covers a puck that comes faster than this
 constexpr double kTrackingLimit = 350, kLungeRange = 500;
@@ -36,6 +33,18 @@ double approach(double from, double to, double step) {
     return from + std::clamp(to - from, -step, step);
 }
 
+Rect rectOf(const XmlNode& element) {
+    return Rect::at({element.requiredNumber("left"), element.requiredNumber("top")},
+                    {element.requiredNumber("width"), element.requiredNumber("height")});
+}
+
+// The skeleton plays it once, and idles again.
+void playOnce(const Ref<Skeleton>& animal, const std::string& animation) {
+    if (!animal) return;
+    animal->setAnimation(0, animation, false);
+    animal->addAnimation(0, "idle", true);
+}
+
 }  // namespace
 
 Ref<Group> airhockey::build(const ItemSource& source) {
@@ -44,6 +53,7 @@ Ref<Group> airhockey::build(const ItemSource& source) {
     physics().setGravity({0, 0});
     buildTable();
     buildPushers();
+    buildRival();
     pPuck = newDisc("puck", {.friction = 0, .bounce = 0.5, .isBullet = true, .isSleepingAllowed = false});
     pComputerScore = newScore(pItemXML.required("computerscore"));
     pUserScore = newScore(pItemXML.required("userscore"));
@@ -56,10 +66,16 @@ Ref<Group> airhockey::build(const ItemSource& source) {
 }
 
 void airhockey::buildTable() {
-    newWall(pGameGroup, kTopWall);
-    newWall(pGameGroup, kBottomWall);
-    newWall(pGameGroup, kLeftGoal)->onContact([this] { scoreGoal(Side::child); });
-    newWall(pGameGroup, kRightGoal)->onContact([this] { scoreGoal(Side::computer); });
+    const XmlNode table = pItemXML.required("table");
+    pTable = {.leftGoal = rectOf(table.required("leftgoal")),
+              .rightGoal = rectOf(table.required("rightgoal")),
+              .topWall = rectOf(table.required("topwall")),
+              .bottomWall = rectOf(table.required("bottomwall")),
+              .childsHalf = table.requiredNumber("childshalf")};
+    newWall(pGameGroup, pTable.topWall);
+    newWall(pGameGroup, pTable.bottomWall);
+    newWall(pGameGroup, pTable.leftGoal)->onContact([this] { scoreGoal(Side::child); });
+    newWall(pGameGroup, pTable.rightGoal)->onContact([this] { scoreGoal(Side::computer); });
 }
 
 void airhockey::buildPushers() {
@@ -71,12 +87,21 @@ void airhockey::buildPushers() {
     pDrag = makeDraggable(pUserPusher.image, {.isOpen = [this] { return pActive && !pGameFinished; },
                                               .comesToFront = false,
                                               .constrain =
-                                                  [](Point place) {
-                                                      return Point{std::max(place.x, kChildsHalf), place.y};
+                                                  [this](Point place) {
+                                                      return Point{std::max(place.x, pTable.childsHalf), place.y};
                                                   },
                                               .onLift = [this] { pSamples.clear(), addVelocityPoint(); },
                                               .onMove = [this] { addVelocityPoint(); },
                                               .onDrop = [this] { pSamples.clear(); }});
+}
+
+// The base builds the child's animal from "character"; the computer's stands by the other goal.
+void airhockey::buildRival() {
+    const auto element = pItemXML.child("computercharacter");
+    if (!element) return;
+    const BuiltItem built = newObjectFromXML(*element, pResourcePath, pGameGroup);
+    pRivalItem = built.item;
+    if (built) pRival = built.object.as<Skeleton>();
 }
 
 airhockey::Disc airhockey::newDisc(const std::string& tag, BodyOptions body, std::optional<double> radius) {
@@ -92,7 +117,6 @@ Counter airhockey::newScore(const XmlNode& element) {
                                                 .fontSize = element.requiredNumber("fontsize"),
                                                 .color = hex2rgb(element.requiredAttribute("color"))});
     text->anchorY = 0;
-    fromDeviceTop(text, element.requiredNumber("fromdevicetop"));
     return {text};
 }
 
@@ -116,10 +140,23 @@ void airhockey::customStartGame() {
               .speed = puzzle.requiredNumber("speed")};
     pScoreToWin = puzzle.requiredInteger("scoretowin");
     pDefeatScreen->isVisible = false;
+    placeOnScreen();
     pGameFinished = pComputerPusher.pPaused = pUserPusher.pPaused = false;
     resetScore();
     nextPoint({});
     everyFrame([this] { step(); });
+}
+
+// The page may set the game down at a scale of its own, and is placed only after the build. What keeps to the
+// screen's edge, or covers it, is placed now.
+void airhockey::placeOnScreen() {
+    const Transform toPage = pDisplayGroup->toParent() * pGameGroup->toParent();
+    for (const auto& [score, tag] : {std::pair{&pComputerScore, "computerscore"}, {&pUserScore, "userscore"}}) {
+        const double margin = pItemXML.required(tag).requiredNumber("fromdevicetop");
+        score->label->y = toPage.inverse()(Point{0, visibleCanvas().top + margin}).y;
+    }
+    if (pDisplayGroup->xScale != 0 && pDisplayGroup->yScale != 0)
+        pDefeatScreen->xScale = 1 / pDisplayGroup->xScale, pDefeatScreen->yScale = 1 / pDisplayGroup->yScale;
 }
 
 void airhockey::resetScore() {
@@ -139,7 +176,7 @@ void airhockey::resetGame(std::optional<Side> scorer) {
 
     // Whoever lost the point serves.
     Point spot = pPuck.home;
-    if (scorer == Side::child) spot = {kCanvas.width - spot.x, spot.y + randomAbove(-200, 200)};
+    if (scorer == Side::child) spot = {2 * pTable.middle() - spot.x, spot.y + randomAbove(-200, 200)};
     // Out of the world on its way, or the pushers would send it off before the point has begun.
     pPuck.body->setActive(false);
     const auto serve = [this] {
@@ -159,6 +196,7 @@ void airhockey::scoreGoal(Side scorer) {
     Counter& score = scorer == Side::child ? pUserScore : pComputerScore;
     score.addOne();
     popIn(score.label, 0.2);
+    cheer(scorer);
 
     if (score.count < pScoreToWin)
         after(kGoalPause, [this, scorer] { nextPoint(scorer); });
@@ -175,6 +213,11 @@ void airhockey::endMatch(Side winner) {
         gSoundManager->directPlayVoiceOff("gamebetter.mp3");
         after(kDefeatPause, [this] { startGame(); });
     });
+}
+
+void airhockey::cheer(Side scorer) {
+    playOnce(pCharacter, scorer == Side::child ? "ok" : "wrong");
+    playOnce(pRival, scorer == Side::computer ? "ok" : "wrong");
 }
 
 void airhockey::step() {

@@ -20,9 +20,21 @@ public:
         bool pPaused = false;  // a pusher that has just hit the puck
     };
 
+    /// The rink, in the game's coordinates, as the page gives it.
+    struct Table {
+        Rect leftGoal, rightGoal, topWall, bottomWall;
+        double childsHalf = 0;  // the child's pusher stays right of this
+
+        /// The centre line, halfway between the goals.
+        double middle() const { return (leftGoal.right + rightGoal.left) / 2; }
+        /// Halfway between the side walls.
+        double across() const { return (topWall.bottom + bottomWall.top) / 2; }
+    };
+
     airhockey() : gameabstract("arcade.airhockey") {}
     Ref<Group> build(const ItemSource& source) override;
 
+    Table pTable;
     Disc pComputerPusher, pUserPusher, pPuck;
     Counter pComputerScore, pUserScore;
     bool pActive = false;  // a point is in play
@@ -45,17 +57,20 @@ private:
 
     void buildTable();
     void buildPushers();
+    void buildRival();
     Disc newDisc(const std::string& tag, BodyOptions body, std::optional<double> radius = {});
     Counter newScore(const XmlNode& element);
     void buildDefeatScreen();
 
     void customStartGame() override;
+    void placeOnScreen();
     void nextIteration() override {}
     void resetScore();
     void nextPoint(std::optional<Side> scorer);
     void resetGame(std::optional<Side> scorer);
     void scoreGoal(Side scorer);
     void endMatch(Side winner);
+    void cheer(Side scorer);
 
     void step();
     void think();
@@ -70,6 +85,8 @@ private:
     void onComputerCollision();
     void strike(Disc& pusher, double force);
 
+    Ref<Skeleton> pRival;  // the computer's animal; pCharacter is the child's
+    Ref<sceneitemabstract> pRivalItem;
     Brain pBrain;
     int pScoreToWin = 5;
     Ref<Drag> pDrag;

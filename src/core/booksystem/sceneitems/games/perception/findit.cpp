@@ -13,8 +13,6 @@ namespace {
 
 const ItemRegistration<findit> registration("perception.findit");
 
-constexpr Size kBoxSize{166, 165};
-constexpr double kBoxFromTop = 90;
 constexpr double kLargestIcon = 130;
 constexpr double kPopFrom = 0.3;
 
@@ -22,8 +20,11 @@ constexpr double kPopFrom = 0.3;
 
 Ref<Group> findit::build(const ItemSource& source) {
     beforeBuild(source);
-    pStatementBg = newAutoSizedImage(pGameGroup, pResourcePath + "findit/objecttofindbg.png", kBoxSize, kCanvasCentre);
-    fromDeviceTop(pStatementBg, kBoxFromTop);
+    // The pictures keep clear of the box, so the page gives its place to both.
+    const XmlNode box = pItemXML.required("statement");
+    const Size size{box.requiredNumber("width"), box.requiredNumber("height")};
+    pStatementBg = newAutoSizedImage(pGameGroup, pResourcePath + box.text(), size, {box.requiredNumber("left"), 0});
+    fromDeviceTop(pStatementBg, box.requiredNumber("fromdevicetop"));
     pInstructions = make<instructions::tap>(pGameGroup);
     return pDisplayGroup;
 }

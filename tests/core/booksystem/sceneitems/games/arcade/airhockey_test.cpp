@@ -1,6 +1,8 @@
 #include "core/booksystem/sceneitems/games/arcade/airhockey.h"
 
+#include "core/booksystem/bookmanager.h"
 #include "core/gametest.h"
+#include "core/globals.h"
 
 namespace frostfin {
 namespace {
@@ -52,6 +54,46 @@ TEST_F(AirHockey, ThePusherStaysInTheChildsHalf) {
     awaitWhistle();
     child.drag(Child::centreOf(game.pUserPusher.image), {100, 200});
     EXPECT_EQ(game.pUserPusher.image->x, 700);
+}
+
+// Content may put the game behind a play button, which then also follows a lost match.
+class AirHockeyBehindAPlayButton : public GameTest {
+protected:
+    AirHockeyBehindAPlayButton() {
+        goToMap(child);
+        gBookManager->loadBook("northam");
+        for (const XmlNode& layer : gBookManager->getSceneById("airhockey")->XML.children("layers", "layer"))
+            for (XmlNode item : layer.children("item"))
+                if (item.attribute("type") == "game") item.addChild(playButton());
+        gBookManager->gotoScene("airhockey");
+        child.waitForScene("core.booksystem.scenes.bookscene");
+    }
+    static XmlNode playButton() {
+        XmlNode button("playbutton");
+        for (const auto& [name, value] :
+             {std::pair{"left", "666"}, {"top", "480"}, {"width", "260"}, {"height", "260"}})
+            button.addProperty(name, value);
+        button.setValue("playbutton_big.png");
+        return button;
+    }
+};
+
+TEST_F(AirHockeyBehindAPlayButton, ThePlayerPressesItAgainAfterALostMatch) {
+    auto& game = child.game<arcade::airhockey>();
+    pressPlayButton(child);
+    for (int goal = 0; goal < 3; ++goal) {
+        child.waitFor([&] { return game.pActive; }, "the whistle");
+        game.pPuck.image->setPosition({1350, 250});
+        game.pPuck.body->setVelocity({900, 0});
+        child.step(2);
+    }
+    child.waitFor([&] { return game.pBlackBg->isVisible; }, "the play button after the defeat", 10s);
+    child.frame = [frame = child.frame, limit = now() + 10min] {
+        if (now() > limit) throw Failure("the match does not start again");
+        frame();
+    };
+    Autoplayer::of("arcade.airhockey")(child);
+    EXPECT_TRUE(child.isGameOver());
 }
 
 }  // namespace
