@@ -19,7 +19,7 @@ set(layout_sizes 1280x960 1625x750)
 set(layout_known
   australia/airplanerush.1280x960 australia/jigsawpuzzles.1280x960 southam/savethesloth.1280x960
   australia/airplanerush.1625x750 australia/jigsawpuzzles.1625x750 southam/savethesloth.1625x750
-  europe/plantvegetables.1625x750 northam/airhockey.1625x750
+  europe/plantvegetables.1625x750
   Screens.1280x960 Screens.1625x750)
 foreach(size ${layout_sizes})
   foreach(game ${games})
