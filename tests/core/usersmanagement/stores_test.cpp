@@ -147,6 +147,7 @@ TEST_F(StoresTest, ASaveThatTheDiskRefusesAfterwardsIsLogged) {
 }
 
 TEST_F(StoresTest, TheAppRunsWithoutAWritableDocumentsDirectory) {
+    headless.files.settle();  // the first start's saves may still be on their way to the folder
     std::filesystem::remove_all(folder.path() / "documents");
     folder.write("documents", "not a folder");
     start();
