@@ -75,8 +75,9 @@ protected:
     /// answer; without a callback, input stays closed.
     void goodAnswer(Millis delay = kAnswerPause, bool silent = false);
     void badAnswer(Callback callback = {}, Millis delay = kAnswerPause);
+    // Input is closed from build until startGame(), which opens it, as every round does in beforeNextIteration().
     // openInput() and closeInput() are for games that run by themselves rather than by rounds, and for a pause
-    // within a round; beforeNextIteration() opens input by itself.
+    // within a round. The check button judges only while input is open.
 
     // For games that count and end by themselves.
     void dispatch(const Event& event) { pDisplayGroup->dispatchEvent(event); }
