@@ -6,9 +6,10 @@
 
 namespace frostfin {
 
-void launchGame(const GameAddress& game) {
-    gBookManager->loadBook(game.book);
+bool launchGame(const GameAddress& game) {
+    if (!gBookManager->loadBook(game.book)) return false;
     enterGame(game);
+    return true;
 }
 
 void enterGame(const GameAddress& game) {

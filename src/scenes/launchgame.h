@@ -11,8 +11,9 @@ struct GameAddress {
     std::optional<std::string> scene;  // of a special game; a book game is the scene `id` of its book
 };
 
-/// Loads the game's book and enters the game.
-void launchGame(const GameAddress& game);
+/// Loads the game's book and enters the game. A book that cannot be loaded opens nothing, so that nothing is
+/// recorded under the book that was loaded before: false then.
+bool launchGame(const GameAddress& game);
 /// The second half alone, for a caller that has loaded the book. A game that does not exist starts nothing.
 void enterGame(const GameAddress& game);
 

@@ -47,7 +47,7 @@ void flashScreen(const Ref<Group>& parent) {
     flash->blendMode = BlendMode::add;
     flash->alpha = 0;
     flash->animate({.alpha = 0.6, .time = kFlashRise});
-    tweenAndRemove(flash, {.alpha = 0, .time = kFlashFall, .delay = kFlashRise});
+    tweenAndRemove(*flash, flash, {.alpha = 0, .time = kFlashFall, .delay = kFlashRise});
 }
 
 }  // namespace frostfin

@@ -1,22 +1,26 @@
 // The base of the games that are whole scenes rather than items on a book's page. All their state lies in the scene,
-// so they restart by being built anew. What a game starts with after(), tween() and the like ends when it is left.
+// so they restart by being built anew. What a game starts with after(), tween() and the like ends when it is left, and
+// so does what it binds with onTap(), onTouch() and makeDraggable(), which answer only while its input is open.
 #pragma once
 
 #include <map>
 
 #include "core/gameitem.h"
+#include "core/inputgate.h"
 #include "core/libs/speechbutton.h"
 
 namespace frostfin {
 
 /// Any screen of such a game, also one that cannot be won, like a chooser.
-class SpecialScene : public Scene {
+class SpecialScene : public Scene, public InputGate {
 public:
     /// The folder lies under "specialgames/".
     explicit SpecialScene(const std::string& folder) : pFolder("specialgames/" + folder + "/") {}
 
     void show(Phase phase) final;
     void hide(Phase phase) final;
+    /// The scene is built anew for every play, so it owns all that it binds.
+    Owner& binder() override { return *this; }
 
     Ref<SpeechButtonObject> pSpeechButton;
     Ref<Image> pPlaygroundButton;

@@ -13,6 +13,7 @@
 #include "core/usersmanagement/progressmanager.h"
 #include "core/usersmanagement/usersmanager.h"
 #include "engine/widgets/alert.h"
+#include "scenes/launchgame.h"
 
 namespace frostfin {
 namespace {
@@ -40,13 +41,14 @@ protected:
 
     fs::path resources() const { return folder.roots().resource; }
 
-    void listIcons(const std::string& continent, const std::vector<std::string>& ids) {
+    void listIcons(const std::string& continent, const std::vector<std::string>& ids,
+                   std::optional<std::string> book = {}) {
         std::string icons;
         for (const std::string& id : ids)
             icons += fmt::format(R"(<icon id="{0}" book="{1}" scene="game.{0}" ready="{2}">)"
                                  R"(<image width="130" height="130">asiaicon.png</image>)"
                                  R"(<text><translation lang="en">{0}</translation></text></icon>)",
-                                 id, continent, id != "demo");
+                                 id, book.value_or(continent), id != "demo");
         folder.write("resource/" + iconsFolderOf(continent) + "icons.xml", "<layer>" + icons + "</layer>");
     }
     void loseVoices() { fs::remove(resources() / "resource/worldmap/speech"); }
@@ -129,6 +131,25 @@ TEST_F(WorldMapTest, OnlyTheLastReleasedIconStartsAndOneThatIsNotReadyStartsNoth
     scenes().gotoScene("game.a");
     run(2s);
     EXPECT_EQ(gBookManager->pId, "europe");
+}
+
+// Entered all the same, the game would record its win under the book loaded before, on another continent.
+TEST_F(WorldMapTest, AnIconWhoseBookFailsToLoadOpensNothingAndStoresNothing) {
+    listIcons("asia", {"a"}, "nowhere");
+    openMap();
+    ASSERT_TRUE(gBookManager->loadBook("europe"));
+    tap(zoomTo("asia").pGameIcons[0]->localToContent({}));
+    run(2s);
+    EXPECT_EQ(scenes().currentName(), kMap);
+    EXPECT_EQ(gBookManager->pId, "europe");
+
+    // The album and the unlock popup go the same way.
+    EXPECT_FALSE(launchGame({"nowhere", "a", "game.a"}));
+    run(2s);
+    EXPECT_EQ(scenes().currentName(), kMap);
+    for (const char* book : {"europe", "asia", "nowhere"})
+        EXPECT_FALSE(gProgressManager->isGameCompleted(gUsersManager->getCurrentUserId(), book, "a")) << book;
+    for (const Fault& fault : faults.take()) EXPECT_EQ(fault.kind, Fault::Kind::missingFile) << fault.message;
 }
 
 TEST_F(WorldMapTest, DraggingKeepsTheScreenCoveredAndOpensAContinentOnlyWhenZoomedIn) {

@@ -162,7 +162,7 @@ void album::buy(Entry& entry) {
 
 void album::unlockExtraCard(Entry& entry) {
     const Ref<tradingcard> back = entry.pCard;
-    tweenAndRemove(back, {.xScale = kTinyScale, .time = kHalfFlip});
+    tweenAndRemove(*this, back, {.xScale = kTinyScale, .time = kHalfFlip});
     entry.pLock = {};
     entry.pLocked = false;
 
@@ -182,7 +182,7 @@ void album::openViewer(const Entry& entry) {
 
 void album::changeBackground(const std::string& habitat) {
     cancelTweens(pBackground);
-    tweenAndRemove(pBackground, {.alpha = 0, .time = kBackgroundFade});
+    tweenAndRemove(*this, pBackground, {.alpha = 0, .time = kBackgroundFade});
     pBackground = newBackground(view(), habitat);
     pBackground->toBack();
     pBackground->alpha = 0;

@@ -179,7 +179,8 @@ void WorldMap::launch(const GameIcon& icon) {
         showAlert({.title = "Demo version", .message = "Not available in this version"});
         return;
     }
-    gBookManager->loadBook(icon.pGame.book);
+    // A game whose book fails to load would be recorded under the book held before, on another continent.
+    if (!gBookManager->loadBook(icon.pGame.book)) return;
     pLaunch.after(kLaunchDelay, [game = icon.pGame] { enterGame(game); });
 }
 

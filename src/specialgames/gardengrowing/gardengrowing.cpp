@@ -48,10 +48,10 @@ TweenTo glide(Point place, Millis time, Owner::Callback then = {}) {
 }
 
 /// Rocks from side to side, asking to be picked.
-void sway(const Ref<DisplayObject>& plant) {
+void sway(Owner& owner, const Ref<DisplayObject>& plant) {
     constexpr double kLean = 4;
     plant->rotation = -kLean;
-    plant->animate({.rotation = kLean, .time = 1100ms, .easing = easing::continuousLoop, .iterations = kForever});
+    owner.tween(plant, {.rotation = kLean, .time = 1100ms, .easing = easing::continuousLoop, .iterations = kForever});
 }
 
 const SceneRegistration<gardengrowing> registration("specialgames.gardengrowing.gardengrowing");
@@ -111,7 +111,7 @@ void gardengrowing::buildHoles() {
     Point place = kFirstDot;
     for (Hole& hole : holes) {
         hole.dot = newPicture("shoverdot", kDotSize, place);
-        hole.dot->animate({.alpha = 0.5, .time = 2000ms, .easing = easing::continuousLoop, .iterations = kForever});
+        tween(hole.dot, {.alpha = 0.5, .time = 2000ms, .easing = easing::continuousLoop, .iterations = kForever});
         hole.image = newPicture("hole", kHoleSize, place + Point{0, kDotSize.height / 2});
         hole.image->anchorY = 1;
         hole.image->setScale(hole.depth = kUnseen);
@@ -170,11 +170,11 @@ void gardengrowing::offerSeeds() {
     Point place = panel->position() - Point{kEnvelopeSpacing, 0};
     for (const std::string& vegetable : kVegetables) {
         const auto envelope = newPicture(vegetable + "envelope", kEnvelopeSize, place);
-        envelope->onTouch([this, vegetable, place](const Touch& touch) {
+        onTouch(envelope, [this, vegetable, place](const Touch& touch) {
             if (touch.began()) onCreateEnvelope(vegetable, place, touch);
             return true;
         });
-        popIn(envelope);
+        popIn(*this, envelope);
         pEnvelopes.push_back(envelope);
         destroyable.push_back(envelope);
         place.x += kEnvelopeSpacing;
@@ -198,7 +198,7 @@ void gardengrowing::onEnvelopeDrop(const Ref<Image>& copy, const std::string& ve
     }
     TweenTo back = glide(home, kMove);
     back.alpha = 0;
-    tweenAndRemove(copy, back);
+    tweenAndRemove(*this, copy, back);
 }
 
 void gardengrowing::sow(Hole& hole, const Ref<Image>& copy) {
@@ -215,7 +215,7 @@ void gardengrowing::sow(Hole& hole, const Ref<Image>& copy) {
     tween(copy, {.rotation = -90, .time = kMove, .delay = 500ms, .easing = easing::outQuad, .onComplete = pour});
     tween(copy, {.rotation = 0, .time = kMove, .delay = 2000ms, .easing = easing::outQuad});
     after(2500ms, [this, &hole, copy] {
-        tweenAndRemove(copy, {.alpha = 0, .time = kMove});
+        tweenAndRemove(*this, copy, {.alpha = 0, .time = kMove});
         burySeeds(hole);
     });
 }
@@ -312,13 +312,13 @@ void gardengrowing::grow(Hole& hole) {
 
 void gardengrowing::offerHarvest() {
     say("d_5_4.mp3");
-    popIn(newPicture("carretilla", kBarrowSize, kBarrowPlace));
+    popIn(*this, newPicture("carretilla", kBarrowSize, kBarrowPlace));
     carretillafront = newPicture("carretilla_front", kBarrowFrontSize, kBarrowFrontPlace);
-    popIn(carretillafront);
+    popIn(*this, carretillafront);
     raiseStandingPlants();
     for (Hole& hole : holes) {
-        sway(hole.pPlant.image);
-        hole.pPlant.image->onTouch([this, &hole](const Touch& touch) {
+        sway(*this, hole.pPlant.image);
+        onTouch(hole.pPlant.image, [this, &hole](const Touch& touch) {
             if (!touch.began() || hole.pPlant.pPlaced) return false;
             onTouchPlant(hole);
             return true;
@@ -345,7 +345,7 @@ void gardengrowing::onTouchPlant(Hole& hole) {
 
 // The vegetable leaves a small hole where its seeds were, not a mound of seeds that never grew.
 void gardengrowing::leavePit(Hole& hole) {
-    tweenAndRemove(hole.mound, {.alpha = 0, .time = kMove});
+    tweenAndRemove(*this, hole.mound, {.alpha = 0, .time = kMove});
     hole.image->setScale(hole.depth = kPitDepth);
     tween(hole.image, {.alpha = 1, .time = kMove});
 }
@@ -374,9 +374,10 @@ void gardengrowing::raiseStandingPlants() {
         if (!hole.pPlant.pPlaced) hole.pPlant.image->toFront();
 }
 
+// At the landing of the last vegetable to be thrown.
 void gardengrowing::checkEndGame() {
-    if (pGameFinished || !std::ranges::all_of(holes, &Plant::pPlaced, &Hole::pPlant)) return;
-    pGameFinished = true;
+    if (++pLanded < std::ssize(holes)) return;
+    closeInput();
     cheer("ok");
     after(kEndDelay, [this] { endGame(); });
 }

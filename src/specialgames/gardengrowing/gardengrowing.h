@@ -101,7 +101,7 @@ private:
     Ref<Skeleton> pPig;
     std::vector<Ref<DisplayObject>> destroyable;  // the tools of the job in hand
     Ref<Image> carretillafront;
-    bool pGameFinished = false;
+    int pLanded = 0;  // vegetables in the barrow
     struct {
         Sound gameok, dig, seed, boing;
     } pSounds;

@@ -7,7 +7,6 @@
 #include "core/libs/autosizedimage.h"
 #include "core/libs/camera/camerapopup.h"
 #include "core/libs/pressandspring.h"
-#include "core/libs/whentapped.h"
 #include "engine/display/screen.h"
 
 namespace frostfin::jigsaw {
@@ -44,7 +43,7 @@ choosejigsaw::Thumbnail choosejigsaw::createPuzzleThumbnail(int id, const std::s
             newAutoSizedImage(frame, fmt::format("{}thumbs/scene{}.jpg", folder, id), Size{332, 235}, {0, -3}))
         picture->mask = loadMask(imageFile("thumbframemask.png"));
     newImage(frame, imageFile("thumbframe.png"), Size{302, 299});
-    whenTapped(frame, [this, id] { choosePuzzle(id); });
+    onTap(frame, [this, id] { choosePuzzle(id); });
     return {id, frame};
 }
 

@@ -1,12 +1,12 @@
 // The overlay in which a slider sets the number of pieces, and a button starts the jigsaw.
 #include "core/ads/adgate.h"
 #include "core/booksystem/sceneitems/elasticbutton.h"
+#include "core/booksystem/sceneitems/games/common/drag.h"
 #include "core/booksystem/sceneitems/simpletext.h"
 #include "core/booksystem/scenelayer.h"
 #include "core/libs/scenechange.h"
 #include "engine/display/screen.h"
 #include "engine/display/shapes.h"
-#include "engine/input/input.h"
 #include "specialgames/jigsawpuzzles/userdata/puzzlesdata.h"
 
 namespace frostfin::jigsaw {
@@ -38,22 +38,19 @@ public:
 
         pKnob = pLayer.object("sliderbutton");
         pKnob->x = knobPlace(gPuzzlesData().getLastLevel());
-        pKnob->onTouch([this](const Touch& touch) { return sliderTouch(touch), true; });
+        const double y = pKnob->y;
+        makeDraggable(pKnob, {.comesToFront = false,
+                              .constrain =
+                                  [y](Point place) {
+                                      return Point{std::clamp(place.x, kTrackLeft, kTrackLeft + kTrackLength), y};
+                                  },
+                              .onMove = [this] { chooseLevel(levelAt(pKnob->x)); },
+                              .owner = this});
         showCount();
     }
 
 private:
     void showCount() { pLayer.item<simpletext>("numpieces")->changeText(chosenGrid().count()); }
-
-    void sliderTouch(const Touch& touch) {
-        if (touch.began()) {
-            input().setFocus(pKnob, touch);
-            pGrip = touch.position.x - pKnob->x;
-        } else if (touch.moved() && touch.focused) {
-            pKnob->x = std::clamp(touch.position.x - pGrip, kTrackLeft, kTrackLeft + kTrackLength);
-            chooseLevel(levelAt(pKnob->x));
-        }
-    }
 
     void chooseLevel(int level) {
         if (level != gPuzzlesData().getLastLevel()) audio().play(gSoundHandlers.snap);
@@ -76,7 +73,6 @@ private:
 
     scenelayer pLayer;
     Ref<Group> pKnob;
-    double pGrip = 0;
 };
 
 const SceneRegistration<chooselevelpopup> registration(kLevelPopup);

@@ -8,7 +8,6 @@
 #include "core/libs/canvas.h"
 #include "core/libs/pressandspring.h"
 #include "core/libs/wallet/wallet.h"
-#include "core/libs/whentapped.h"
 #include "engine/input/input.h"
 #include "specialgames/jigsawpuzzles/userdata/puzzlesdata.h"
 
@@ -27,7 +26,9 @@ const SceneRegistration<puzzle> registration(kBoard);
 
 }  // namespace
 
-puzzle::puzzle() : SpecialGame({.folder = kGame, .gameId = kGame, .card = "cangrejo"}) {}
+puzzle::puzzle() : SpecialGame({.folder = kGame, .gameId = kGame, .card = "cangrejo"}) {
+    closeInput();  // until there are pieces
+}
 
 void puzzle::create() {
     _->setLanguage(gConfig->getLanguage());
@@ -51,7 +52,7 @@ void puzzle::preparePuzzle() {
 }
 
 void puzzle::buildButtons() {
-    whenTapped(pLayer.object("restartbutton"), [this] { onRestartButton(); });
+    onTap(pLayer.object("restartbutton"), [this] { onRestartButton(); }, {.whileClosed = true});
 
     const Ref<Group> toggle = newGroup(pLayer.getDisplayGroup());
     toggle->setPosition(pLayer.object("referencebutton")->position());
@@ -59,7 +60,7 @@ void puzzle::buildButtons() {
         toggle->insert(face);
         face->setPosition({});
     }
-    whenTapped(toggle, [this] { onReferenceButton(); });
+    onTap(toggle, [this] { onReferenceButton(); }, {.whileClosed = true});
     toggleReference();
 }
 
@@ -74,7 +75,7 @@ void puzzle::leave() {
 }
 
 void puzzle::nextPuzzle() {
-    pIsLocked = true;
+    closeInput();
     discard(pReference);
     discard(pOutline);
     if (pPieces.empty()) return nextPuzzleStep2();
@@ -87,7 +88,7 @@ void puzzle::nextPuzzleStep2() {
     buildOutline();
     makePieces();
     pTray.emplace(pBoard, *pLayout, pPieces);
-    pIsLocked = false;
+    openInput();
 }
 
 void puzzle::buildOutline() {
@@ -113,8 +114,8 @@ void puzzle::makePieces() {
         picture->rotation = pRotationMode ? 90 * rng().between(0, 3) : 0;
         picture->mask = loadMask(fmt::format("{}masks/{}/mask{}.png", kFolder, grid.name(), id));
         picture->removeListeners();
-        picture->onTouch([this, id](const Touch& touch) { return onPieceTouch(pPieces[id - 1], touch), true; });
-        whenTapped(picture, [this, id] { onPieceTap(pPieces[id - 1]); });
+        onTouch(picture, [this, id](const Touch& touch) { return onPieceTouch(pPieces[id - 1], touch), true; });
+        onTap(picture, [this, id] { onPieceTap(pPieces[id - 1]); });
 
         pPieces.push_back({id, picture, picture->width() / grid.columns, picture->width() / grid.rows});
         pSnapPoints.push_back({Point{pLayout->area.left, pLayout->area.top} + pLayout->pieces[id - 1].centre(), id});
@@ -130,7 +131,7 @@ void puzzle::showHint() {
 
 void puzzle::onPieceTouch(Piece& piece, const Touch& touch) {
     if (touch.began()) input().setFocus(piece.image, touch);
-    if (pIsLocked || piece.pPlaced) return;
+    if (piece.pPlaced) return;
     if (touch.began()) return grab(piece, touch);
     if (!touch.focused) return;
 
@@ -217,7 +218,8 @@ void puzzle::place(Piece& piece) {
 
 bool puzzle::checkComplete() {
     if (!std::ranges::all_of(pPieces, &Piece::pPlaced)) return false;
-    if (std::exchange(pIsLocked, true)) return true;  // an earlier glide has started the finish
+    if (!isInputOpen()) return true;  // an earlier glide has started the finish
+    closeInput();
 
     const int level = levelOf(pOrder.layout);
     if (gPuzzlesData().getPuzzleLevel(pOrder.puzzleId).value_or(0) < level)

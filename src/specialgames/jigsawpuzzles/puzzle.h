@@ -69,7 +69,7 @@ private:
     Ref<Emitter> pStars;
     Ref<instructions::drag> pHint;
     Sound pSparkle, pSnap;
-    bool pIsLocked = true, pShowsReference = false;
+    bool pShowsReference = false;
 };
 
 }  // namespace frostfin::jigsaw

@@ -14,7 +14,7 @@ constexpr double kNoticedAbove = 800;
 Ref<Skeleton> mostUrgent(const savethesloth& game) {
     Ref<Skeleton> urgent;
     for (const auto& saw : game.pChainSaws)
-        if (!saw->pTouched && saw->figure->y < (urgent ? urgent->y : kNoticedAbove)) urgent = saw->figure;
+        if (!saw->pKnockedDown && saw->figure->y < (urgent ? urgent->y : kNoticedAbove)) urgent = saw->figure;
     return urgent;
 }
 

@@ -91,7 +91,7 @@ void playFlying(Child& child, tapflyingoperation& game) {
     chooseResults(child, game, 300ms, [&] {
         std::vector<Offer> offers;
         for (const auto& object : game.pFlyingObjects)
-            if (!object->pTouched && isInEasyReach(object, game))
+            if (isInEasyReach(object, game))
                 offers.push_back({object, Sum(object->number->text()).value() == Sum(game.pOperation->text()).value()});
         return offers;
     });

@@ -37,6 +37,7 @@ Ref<Group> gameabstract::beforeBuild(const ItemSource& source, Character charact
 
     const Size area{pItemXML.number("width").value_or(kCanvas.width),
                     pItemXML.number("height").value_or(kCanvas.height)};
+    closeInput();  // until the game starts
     pDisplayGroup = newGroup();
     pGameGroup = newGroup(pDisplayGroup);
     pGameGroup->anchorChildren = true;
@@ -61,7 +62,7 @@ void gameabstract::buildCheckButton(const XmlNode& element) {
     pCheckButton->pId = "checkbutton";
     applyDeviceMargins(pCheckButton->pDisplayGroup, element);
     pCheckButton->setCallback([this] {
-        if (pRound == Round::open) checkResult();
+        if (pRound == Round::open && isInputOpen()) checkResult();
     });
 }
 
@@ -105,6 +106,7 @@ void gameabstract::startGame(std::optional<int> level) {
     dispatchStartGameEvent();
     pIteration = 0;
     pRound = Round::notDealt;
+    openInput();
     customStartGame();
     if (pPlayButton)
         offerPlayButton();
@@ -176,7 +178,7 @@ const XmlNode& gameabstract::currentPuzzle() const {
 void gameabstract::goodAnswer(Millis delay, bool silent) {
     if (pRound != Round::open) return;
     pRound = Round::won;
-    pGameFinished = true;
+    closeInput();
     dispatchIterationOK();
     react("ok");
 
@@ -187,7 +189,7 @@ void gameabstract::goodAnswer(Millis delay, bool silent) {
 
 void gameabstract::badAnswer(Callback callback, Millis delay) {
     if (pRound != Round::open) return;
-    pGameFinished = true;
+    closeInput();
     playSound("wrong");
     dispatch(Event("gameKO"));
     gSoundManager->stopVoiceOff();
@@ -209,39 +211,6 @@ void gameabstract::nextCharacterIdleAnimation() {
     after(Millis(rng().between(2000, 4000)), [this] { nextCharacterIdleAnimation(); });
 }
 
-Owner::Callback gameabstract::reopenInput() {
-    return [this] { openInput(); };
-}
-
-Handle gameabstract::onTap(const Ref<DisplayObject>& object, Callback action, Answering how) {
-    // An object that answers no more still covers what lies beneath it.
-    return object->onTap(binder().lifetime(),
-                         [this, action = std::move(action), how, spent = false](const Tap&) mutable {
-                             if (spent || (!how.whileClosed && !isInputOpen())) return true;
-                             spent = how.once;
-                             action();
-                             return true;
-                         });
-}
-
-Handle gameabstract::onTouch(const Ref<DisplayObject>& object, std::function<bool(const Touch&)> listener,
-                             Answering how) {
-    return object->onTouch(binder().lifetime(), [this, listener = std::move(listener), how](const Touch& touch) {
-        if (touch.began() && !how.whileClosed && !isInputOpen()) return true;
-        return listener(touch);
-    });
-}
-
-Ref<Drag> gameabstract::makeDraggable(const Ref<DisplayObject>& piece, DragRules rules) {
-    if (!rules.isOpen) rules.isOpen = whileInputOpen();
-    rules.owner = &binder();
-    return frostfin::makeDraggable(piece, std::move(rules));
-}
-
-std::function<bool()> gameabstract::whileInputOpen() {
-    return [this] { return !pGameFinished; };
-}
-
 void gameabstract::dispatchIterationOK() {
     dispatch(IterationEvent("gameIterationOK", pIteration, pIterations));
 }
@@ -251,7 +220,6 @@ void gameabstract::dispatchCompleted(GameResult result) {
 }
 
 void gameabstract::showGameOver(int score, const std::string& animalId, std::optional<std::string> message) {
-    if (lifetime().hasEnded()) return;
     GameOverParams params;
     params.item = *this;
     params.score = score;

@@ -4,14 +4,15 @@
 // What a game starts with after(), every(), everyFrame(), tween() or listen() belongs to one play: it ends at the
 // next startGame() and when the page is left. So per-frame work starts in customStartGame(), not in build().
 //
-// The base keeps the input gate. Objects that answer the child are bound through onTap(), onTouch() and
-// makeDraggable(), which answer only while input is open; a game opens and closes the gate, and never tests it.
+// The base keeps the input gate (core/inputgate.h). Objects that answer the child are bound through onTap(), onTouch()
+// and makeDraggable(), which answer only while input is open; what build binds lasts as long as the game, what play
+// binds ends with the play. A game opens and closes the gate, and never tests it.
 #pragma once
 
-#include "core/booksystem/sceneitems/games/common/drag.h"
 #include "core/booksystem/sceneitems/games/common/energybar.h"
 #include "core/booksystem/sceneitems/sceneitemabstract.h"
 #include "core/gameitem.h"
+#include "core/inputgate.h"
 #include "core/libs/instructions/hint.h"
 #include "engine/audio/audio.h"
 #include "engine/skeleton/skeleton.h"
@@ -28,13 +29,7 @@ struct StartGameEvent : Event {
     std::string module;
 };
 
-/// How an object of a game answers the child.
-struct Answering {
-    bool once = false;         // it answers one tap, and then no more
-    bool whileClosed = false;  // it answers whether input is open or not
-};
-
-class gameabstract : public sceneitemabstract, public GameItem {
+class gameabstract : public sceneitemabstract, public GameItem, public InputGate {
 public:
     static constexpr Millis kAnswerPause = 2500ms;
 
@@ -44,16 +39,8 @@ public:
     void pause() override;
     void destroy() override { afterDestroy(); }
 
-    bool isInputOpen() const { return !pGameFinished; }
-    /// Taps on the object run the action while input is open. What build binds lasts as long as the game; what is
-    /// bound in play ends at the next start, like a timer.
-    Handle onTap(const Ref<DisplayObject>& object, Callback action, Answering how = {});
-    /// The same for touches. While input is closed a new finger is refused, but one that already holds the object
-    /// goes on to its end, so that nothing is left held.
-    Handle onTouch(const Ref<DisplayObject>& object, std::function<bool(const Touch&)> listener, Answering how = {});
-    /// A drag that lifts only while input is open, unless its rules say otherwise, and whose glides belong to the
-    /// game: the drag and what it moves end at the same moments as what the game binds.
-    Ref<Drag> makeDraggable(const Ref<DisplayObject>& piece, DragRules rules);
+    /// What build binds lasts as long as the game; what is bound in play ends at the next start, like a timer.
+    Owner& binder() override { return pStarted ? static_cast<Owner&>(*this) : pBuilt; }
 
     // The shared pieces of games/common use these too.
     /// Returns the channel; 0, and silence, for an id that the item does not declare.
@@ -67,8 +54,7 @@ public:
     /// The game's area, with the origin at its top-left corner. Its middle lies on the origin of pDisplayGroup.
     Ref<Group> pGameGroup;
     int pIterations = 5;
-    int pIteration = 0;          // 1 during the first round
-    bool pGameFinished = false;  // input is closed
+    int pIteration = 0;  // 1 during the first round
     Ref<Group> pBlackBg;
     Ref<Image> pPlayButton;
     Ref<elasticbutton> pCheckButton;
@@ -97,13 +83,9 @@ protected:
     /// answer; without a callback, input stays closed.
     void goodAnswer(Millis delay = kAnswerPause, bool silent = false);
     void badAnswer(Callback callback = {}, Millis delay = kAnswerPause);
-    /// Callbacks for badAnswer() and for the rules of a drag.
-    Callback reopenInput();
-    std::function<bool()> whileInputOpen();
-    /// For games that run by themselves rather than by rounds, and for a pause within a round. beforeNextIteration()
-    /// opens input by itself.
-    void openInput() { pGameFinished = false; }
-    void closeInput() { pGameFinished = true; }
+    // Input is closed from build until startGame(), which opens it, as every round does in beforeNextIteration().
+    // openInput() and closeInput() are for games that run by themselves rather than by rounds, and for a pause
+    // within a round. The check button judges only while input is open.
 
     // For games that count and end by themselves.
     void dispatch(const Event& event) { pDisplayGroup->dispatchEvent(event); }
@@ -139,9 +121,6 @@ private:
     void getXMLPuzzles();
     void offerPlayButton();
     void deal();
-
-    /// Binds what build makes for the game's whole life, and what play makes for one play.
-    Owner& binder() { return pStarted ? static_cast<Owner&>(*this) : pBuilt; }
 
     enum class Round { notDealt, open, won };
     Round pRound = Round::notDealt;

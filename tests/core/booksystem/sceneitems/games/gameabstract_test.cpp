@@ -145,13 +145,75 @@ TEST_F(GameBase, AGlideThatAPlayStartedEndsWithThatPlay) {
     EXPECT_LT(stopped.x, 500);
 }
 
+// Whatever a play started, a tween, a timer or a listener, ends when the page is left, so none of them can open a
+// popup over the screen that follows.
 TEST_F(GameBase, AGameWhosePageWasLeftOpensNoPopup) {
     build("");
+    game->startGame();
+    const Ref<Shape> piece = newRect(game->pGameGroup, Rect::around({100, 100}, {60, 60}));
+    int endings = 0;
+    const auto end = [&] { ++endings, game->showGameOver(1, "oso"); };
+    game->tween(piece, {.x = 300, .time = 1s, .onComplete = end});
+    game->after(1s, end);
+    game->onTap(piece, end, {.whileClosed = true});
     enter("scenes.qfxsplash");
     game->pause();
-    game->showGameOver(1, "oso");
-    step();
+    tap(piece->contentBounds().centre());
+    run(2s);
+    EXPECT_EQ(endings, 0);
     EXPECT_EQ(scenes().overlay(), nullptr);
+}
+
+// What build binds, the play and check buttons among it, answers in every play; the play button shows again.
+TEST_F(GameBase, EveryStartOffersThePlayButtonAgainAndItsRoundAnswersTheCheckButton) {
+    build("",
+          "<checkbutton left='900' top='700'>checkbutton.png</checkbutton>"
+          "<playbutton left='666' top='480'>playbutton_big.png</playbutton>");
+    for (int play = 1; play <= 2; ++play) {
+        SCOPED_TRACE(play);
+        game->startGame();
+        run(1300ms);
+        EXPECT_TRUE(game->pBlackBg->isVisible);
+        EXPECT_NEAR(game->pPlayButton->xScale, 1, 1e-3);
+        EXPECT_FALSE(game->isInputOpen());
+        press(game->pPlayButton);
+        run(1500ms);
+        EXPECT_FALSE(game->pBlackBg->isVisible);
+        EXPECT_TRUE(game->isInputOpen());
+        press(game->pCheckButton->pDisplayGroup);
+        run(400ms);
+        EXPECT_EQ(std::ranges::count(events, "gameIterationOK"), play);
+    }
+}
+
+// A finger that came down while input was open keeps its object to the end of its gesture; a new one is refused,
+// and an object that answers once takes only its first finger.
+TEST_F(GameBase, AHeldFingerGoesOnWhenInputClosesAndANewOneIsRefused) {
+    build("");
+    game->startGame();
+    const Ref<Shape> held = newRect(stage(), Rect::around({100, 100}, {60, 60})),
+                     once = newRect(stage(), Rect::around({300, 100}, {60, 60}));
+    std::vector<std::string> phases;
+    game->onTouch(held, [&](const Touch& touch) {
+        phases.push_back(touch.began() ? "began" : touch.released() ? "ended" : "moved");
+        return true;
+    });
+    int onceTouched = 0;
+    game->onTouch(once, [&](const Touch& touch) { return onceTouched += touch.began(), true; }, {.once = true});
+
+    Hand::press({100, 100});
+    game->closeInput();
+    slideTo({110, 100});
+    lift();
+    drag({100, 100}, {110, 100});
+    ASSERT_GE(phases.size(), 3u);
+    EXPECT_EQ(std::ranges::count(phases, "began"), 1);
+    EXPECT_EQ(phases[1], "moved");
+    EXPECT_EQ(phases.back(), "ended");
+
+    game->openInput();
+    for (int twice = 0; twice < 2; ++twice) tap({300, 100});
+    EXPECT_EQ(onceTouched, 1);
 }
 
 TEST_F(GameBase, APieceFarOutsideTheAreaDoesNotShiftTheBoard) {

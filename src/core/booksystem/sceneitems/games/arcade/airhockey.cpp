@@ -84,7 +84,7 @@ void airhockey::buildPushers() {
     pUserPusher = newDisc("userpusher", {.type = BodyType::fixed}, kPusherRadius);
     pUserPusher.body->onContact([this] { onPuckCollision(); });
 
-    pDrag = makeDraggable(pUserPusher.image, {.isOpen = [this] { return pActive && !pGameFinished; },
+    pDrag = makeDraggable(pUserPusher.image, {.isOpen = [this] { return pActive; },
                                               .comesToFront = false,
                                               .constrain =
                                                   [this](Point place) {
@@ -141,7 +141,7 @@ void airhockey::customStartGame() {
     pScoreToWin = puzzle.requiredInteger("scoretowin");
     pDefeatScreen->isVisible = false;
     placeOnScreen();
-    pGameFinished = pComputerPusher.pPaused = pUserPusher.pPaused = false;
+    pComputerPusher.pPaused = pUserPusher.pPaused = false;
     resetScore();
     nextPoint({});
     everyFrame([this] { step(); });
@@ -189,13 +189,13 @@ void airhockey::resetGame(std::optional<Side> scorer) {
 }
 
 void airhockey::scoreGoal(Side scorer) {
-    if (pGameFinished || !pActive) return;
+    if (!pActive) return;  // the puck is on its way to the next serve
     pActive = pPuck.image->isVisible = false;
     playSound(scorer == Side::child ? "goal" : "losegame");
 
     Counter& score = scorer == Side::child ? pUserScore : pComputerScore;
     score.addOne();
-    popIn(score.label, 0.2);
+    popIn(*this, score.label, 0.2);
     cheer(scorer);
 
     if (score.count < pScoreToWin)
@@ -205,7 +205,7 @@ void airhockey::scoreGoal(Side scorer) {
 }
 
 void airhockey::endMatch(Side winner) {
-    pGameFinished = true;
+    closeInput();
     pDrag->release();
     after(kGoalPause, [this, winner] {
         if (winner == Side::child) return dispatchCompleted();
@@ -221,7 +221,7 @@ void airhockey::cheer(Side scorer) {
 }
 
 void airhockey::step() {
-    if (pGameFinished || !pActive) return;
+    if (!pActive) return;
     think();
     if (kPuckLimits.contains(pPuck.image->position())) return;
     logLine("Force reset due a physics engine error");

@@ -104,7 +104,7 @@ void airplanerush::buildTurtle() {
 
 Ref<Image> airplanerush::newSteeringButton(const std::string& tag, int direction) {
     const Ref<Image> button = newPicture(pItemXML.required("buttons").required(tag), pDisplayGroup);
-    button->onTouch([this, direction](const Touch& touch) { return onTouchButton(touch, direction), true; });
+    onTouch(button, [this, direction](const Touch& touch) { return onTouchButton(touch, direction), true; });
     return button;
 }
 
@@ -128,7 +128,7 @@ void airplanerush::customStartGame() {
 
 void airplanerush::nextIteration() {
     beforeNextIteration();
-    pGameFinished = pIsOver = false;
+    pIsOver = false;
     createGems();
     createObject();
     nextLevel();
@@ -173,7 +173,6 @@ void airplanerush::createCard() {
 }
 
 void airplanerush::onTouchButton(const Touch& touch, int direction) {
-    if (pGameFinished) return;
     if (touch.began()) {
         input().setFocus(touch.target, touch);
         steer(direction);
@@ -189,7 +188,7 @@ void airplanerush::steer(int direction) {
 
     pPlane.pDirection = direction;
     cancelTweens(pPlane.skeleton);
-    pPlane.skeleton->animate({.rotation = kSteeringAngle * direction, .time = 200ms, .easing = easing::outQuad});
+    tween(pPlane.skeleton, {.rotation = kSteeringAngle * direction, .time = 200ms, .easing = easing::outQuad});
     pPlane.skeleton->setAnimation(0, direction ? "fastswim" : "slowswim", true);
     direction ? pPlane.propulsion->start() : pPlane.propulsion->stop();
 }
@@ -268,9 +267,10 @@ void airplanerush::collision(const Drifter& obstacle) {
         image->removeSelf();  // the turtle's animation wears it
     } else {
         const double thrown = image->y < pPlane.skeleton->y - 100 ? -300 : 300;
-        tweenAndRemove(image, {.x = kExit, .y = image->y + thrown, .rotation = image->rotation + 360, .time = 300ms});
+        tweenAndRemove(*this, image,
+                       {.x = kExit, .y = image->y + thrown, .rotation = image->rotation + 360, .time = 300ms});
     }
-    redFlash(pDisplayGroup, 0.7, 150ms);
+    redFlash(*this, pDisplayGroup, 0.7, 150ms);
     pSpeed /= kHitSlowdown;
     pPlane.skeleton->setAnimation(1, "collision" + obstacle.pType, false);
     audio().play(pHitSound);
@@ -281,7 +281,8 @@ void airplanerush::collision(const Drifter& obstacle) {
 
 void airplanerush::endRun() {
     cancelOwned();
-    pGameFinished = pIsOver = true;
+    closeInput();
+    pIsOver = true;
     input().releaseAllFocus();
     steer(0);
     playSound("gameover");

@@ -16,9 +16,9 @@ constexpr Look kLooks[] = {
 
 }  // namespace
 
-void dropOnto(const Ref<DisplayObject>& object, Point spot, Owner::Callback onLanding) {
+void dropOnto(Owner& owner, const Ref<DisplayObject>& object, Point spot, Owner::Callback onLanding) {
     object->setPosition({spot.x, -200});
-    object->animate({.y = spot.y, .time = 700ms, .easing = easing::outBounce, .onComplete = std::move(onLanding)});
+    owner.tween(object, {.y = spot.y, .time = 700ms, .easing = easing::outBounce, .onComplete = std::move(onLanding)});
 }
 
 bottle::bottle(std::string folder, Point spot, int level, Callback onFire)
@@ -32,7 +32,7 @@ void bottle::init() {
     const Look& look = rng().pick(kLooks);
     const Ref<Image> image = newAutoSizedImage(self<Group>(), pFolder + look.file, look.size);
     if (rng().between(1, 100) < 50) image->xScale = -1;
-    dropOnto(self(), pSpot, [this] { startSmoking(); });
+    dropOnto(*this, self(), pSpot, [this] { startSmoking(); });
     animate({.rotation = rng().between(-9, 10), .time = 100ms, .delay = 500ms});
 }
 

@@ -10,7 +10,7 @@ class Emitter;
 namespace frostfin::arcade {
 
 /// Lets an object fall from above the screen and bounce on its spot.
-void dropOnto(const Ref<DisplayObject>& object, Point spot, Owner::Callback onLanding = {});
+void dropOnto(Owner& owner, const Ref<DisplayObject>& object, Point spot, Owner::Callback onLanding = {});
 
 class bottle : public Group {
 public:

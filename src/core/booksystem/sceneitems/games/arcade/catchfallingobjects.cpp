@@ -181,7 +181,7 @@ void catchfallingobjects::moveCard() {
 void catchfallingobjects::takeCard() {
     awardCard();
     playSound("gameok");
-    if (!pGameFinished) revealCard({.point = kRevealSpot, .scale = 1.5});
+    if (isInputOpen()) revealCard({.point = kRevealSpot, .scale = 1.5});
 }
 
 void catchfallingobjects::resetScore() {
@@ -194,7 +194,7 @@ void catchfallingobjects::addPoints(int points) {
     pScore.pTotalScore += points;
     pScore.pCurrentScore = std::min(pScore.pCurrentScore + points, pScore.pGoalScore);
     updateScoreDisplay();
-    popIn(pScore.pTotalScoreLabel->pDisplayGroup, 0.1);
+    popIn(*this, pScore.pTotalScoreLabel->pDisplayGroup, 0.1);
     if (pScore.pCurrentScore == pScore.pGoalScore) clearLevel();
 }
 

@@ -44,7 +44,7 @@ void catchgame::buildBox(const XmlNode& element) {
         physics().addBody(box, {.type = BodyType::fixed, .friction = 0, .bounce = 0, .isSleepingAllowed = false});
     if (!element.flag("sensor")) return;
     body->onCollision([this](const Collision& collision) {
-        if (collision.began && !pGameFinished) onBallInBucket(collision.other);
+        if (collision.began && isInputOpen()) onBallInBucket(collision.other);  // nothing counts after the end
     });
 }
 
@@ -52,8 +52,7 @@ void catchgame::makeBucketDraggable() {
     const auto alongTheBottom = [this](Point place) {
         return Point{followsFinger() ? place.x : pBucket->x, pBucket->y};
     };
-    pDrag = makeDraggable(pBucket, {.isOpen = whileInputOpen(),
-                                    .comesToFront = false,
+    pDrag = makeDraggable(pBucket, {.comesToFront = false,
                                     .constrain = alongTheBottom,
                                     .onMove = [this] { steerTo(pBucket->x); },
                                     .onAbort = [] {}});
@@ -61,7 +60,6 @@ void catchgame::makeBucketDraggable() {
 
 void catchgame::startField() {
     discard(pCard);
-    pGameFinished = false;
     listen(input().tilts, [this](const Tilt& tilt) { steerTo(pBucket->x - tilt.yGravity * tiltGain()); });
     everyFrame([this] { clearFloor(); });
 }
@@ -105,14 +103,14 @@ void catchgame::dropCard(const Ref<Group>& parent, double x) {
 bool catchgame::countDown() {
     pTimeText->changeText(timeToString(--pTime));
     if (pTime <= kLastSeconds) {
-        popIn(pTimeText->pDisplayGroup, 0.1, 1000ms);
+        popIn(*this, pTimeText->pDisplayGroup, 0.1, 1000ms);
         playSound("beep");
     }
     return pTime == 0;
 }
 
 void catchgame::stopPlay() {
-    pGameFinished = true;
+    closeInput();
     pDrag->release();
     input().releaseAllFocus();
     playSound("gameover");

@@ -13,7 +13,7 @@ class catchgame : public cardgame {
 public:
     struct Ball : Group {
         int pPoints = 0;        // 0 for junk
-        bool pTouched = false;  // it has met the catcher before
+        bool pHasHurt = false;  // junk hurts the catcher at its first meeting only
     };
 
     using cardgame::cardgame;

@@ -89,7 +89,7 @@ void mazechase::buildControls() {
     pControls->setPosition(kControlsCentre);
     newPiece(pControls, "controlsbg.png", {306, 310});
     pJoystick = newPiece(pControls, "joystick.png", {125, 125});
-    pControls->onTouch([this](const Touch& touch) {
+    onTouch(pControls, [this](const Touch& touch) {
         if (pPlayer.pActive) touchControls(touch);
         return true;
     });

@@ -43,7 +43,6 @@ void moles::readLevels() {
 }
 
 void moles::customStartGame() {
-    pGameFinished = false;
     for (const Mole& mole : pMoles) destroyItem(mole.item);
     pMoles.clear();
     for (Hole& hole : pPositions) hole.pFree = true;
@@ -74,9 +73,9 @@ void moles::nextLevel() {
 void moles::addMole() {
     Mole& mole = pMoles.emplace_back();
     mole.item = newItem<animation>(pGameGroup, pItemXML.required("mole"), pResourcePath, pBasePath);
-    mole.item->pDisplayGroup->onTouch([this, &mole](const Touch& touch) { return onMoleTouch(mole, touch); });
+    onTouch(mole.item->pDisplayGroup, [this, &mole](const Touch& touch) { return onMoleTouch(mole, touch); });
     mole.item->pMainSprite->onSprite([this, &mole](const SpriteEvent& event) {
-        if (event.phase == SpriteEvent::Phase::ended && !pGameFinished) spriteEvent(mole);
+        if (event.phase == SpriteEvent::Phase::ended && isInputOpen()) spriteEvent(mole);  // no mole after the end
     });
     moveToFreeHole(mole);
     tween(mole.item->pDisplayGroup, {.alpha = 1, .time = kFadeIn, .delay = Millis(rng().between(1, 1000))});
@@ -134,7 +133,6 @@ void moles::takeEgg(Mole& mole) {
 
 // A touch that scores nothing goes on, in case a neighbour's picture lies beneath this one's empty corners.
 bool moles::onMoleTouch(Mole& mole, const Touch& touch) {
-    if (pGameFinished) return false;
     gSoundManager->stopVoiceOff();
     if (!touch.began() || !mole.pExposed) return false;
     mole.pTimer.cancel();
@@ -147,7 +145,7 @@ bool moles::onMoleTouch(Mole& mole, const Touch& touch) {
 
 void moles::addScore() {
     pScore->changeText(++pNumber);
-    popIn(pScore->pDisplayGroup, 0.5);
+    popIn(*this, pScore->pDisplayGroup, 0.5);
     if (pNumber != pMolesToComplete) return;
     nextLevel();
     dispatch(Event("gameOK"));
@@ -157,13 +155,13 @@ void moles::removeLive() {
     constexpr Millis kSwell = 500ms;
     const Ref<Image> icon = pLives.back();
     pLives.pop_back();
-    popIn(icon, 0.7, kSwell, 1.2);
-    tweenAndRemove(icon, {.scale = kTinyScale, .time = 300ms, .delay = kSwell, .easing = easing::inQuad});
-    if (pLives.empty()) endGame();
+    if (pLives.empty()) endGame();  // which ends what the play started, but not the last egg's going
+    popIn(*this, icon, 0.7, kSwell, 1.2);
+    tweenAndRemove(*this, icon, {.scale = kTinyScale, .time = 300ms, .delay = kSwell, .easing = easing::inQuad});
 }
 
 void moles::endGame() {
-    pGameFinished = true;
+    closeInput();
     cancelOwned();
     showMessage(fmt::format("GAME OVER\nSCORE: {}", pNumber), 5000ms, kGameOverDelay);
     after(kGameOverDelay, [this] {

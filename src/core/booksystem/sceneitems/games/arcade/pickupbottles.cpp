@@ -66,7 +66,6 @@ void pickupbottles::nextIteration() {
     pLevel = 1;
     pScore = 0;
     destroyBottles();
-    pGameFinished = false;
     createSpiders();
     createBottle();
 }
@@ -90,15 +89,15 @@ void pickupbottles::createSpider(Spider& spider) {
     spider.figure->setScale(kSpiderScale);
     for (const auto& [from, to] : {std::pair{"idle", "godown"}, {"godown", "grab"}, {"godown", "die"}})
         spider.figure->setMix(from, to, 0.1);
-    spider.figure->onTouch([this, &spider](const Touch& touch) {
-        if (!touch.began() || pGameFinished || !spider.pActive) return false;
+    onTouch(spider.figure, [this, &spider](const Touch& touch) {
+        if (!touch.began() || !spider.pActive) return false;
         onTouchSpider(spider);
         return true;
     });
 }
 
 void pickupbottles::activeSpider(Spider& spider, Millis delay) {
-    if (pGameFinished) return;
+    if (!isInputOpen()) return;  // the game is over
     spider.stopClimbing();
     discard(spider.pBottle);
     spider.pActive = true;
@@ -137,7 +136,7 @@ void pickupbottles::checkSpiderTry(Spider& spider) {
     const auto spot = std::ranges::find_if(pPositions, [&](const Spot& each) {
         return each.pBottle && std::abs(each.place.x - spider.figure->x) < kReach;
     });
-    if (pGameFinished || spot == pPositions.end()) return comeBack(spider, easing::outQuad);
+    if (!isInputOpen() || spot == pPositions.end()) return comeBack(spider, easing::outQuad);
 
     spider.pActive = false;
     if (spot->isBurning())
@@ -149,7 +148,7 @@ void pickupbottles::checkSpiderTry(Spider& spider) {
 void pickupbottles::comeBack(Spider& spider, Easing curve) {
     climbTo(spider, spider.pOriginalY, curve, [this, &spider] {
         spider.pActive = true;
-        if (!pGameFinished) spider.figure->setAnimation(0, "idle", true);
+        if (isInputOpen()) spider.figure->setAnimation(0, "idle", true);
     });
 }
 
@@ -201,7 +200,7 @@ void pickupbottles::scorch(Spider& spider) {
 }
 
 void pickupbottles::createBottle() {
-    if (pGameFinished) return;
+    if (!isInputOpen()) return;
     Spot* candidate = nullptr;
     int lying = 0;
     for (const int number : unsortedTable(getLength(pPositions))) {
@@ -218,7 +217,7 @@ void pickupbottles::createBottle() {
 void pickupbottles::dropOn(Spot& spot) {
     if (*pLevel >= kCardLevel && !isInPlay(pCard) && RewardCard::isDue()) {
         spot.pBottle = dealCard(pGameGroup, {.faceScale = 0.5, .scale = 0.5});
-        dropOnto(pCard, spot.place);
+        dropOnto(*this, pCard, spot.place);
     } else {
         spot.pBottle = make<bottle>(pGameGroup, folder(), spot.place, *pLevel, [this] { checkEndGameByFire(); });
     }
@@ -227,7 +226,7 @@ void pickupbottles::dropOn(Spot& spot) {
 }
 
 void pickupbottles::checkEndGameByFire() {
-    if (pGameFinished || std::ranges::count_if(pPositions, &Spot::isBurning) < kFiresToLose) return;
+    if (!isInputOpen() || std::ranges::count_if(pPositions, &Spot::isBurning) < kFiresToLose) return;
     pEndEmitters = newGroup(pGameGroup);
     for (int k = 0; k < kWallFlames; ++k)
         newEmitter(pEndEmitters, folder() + "fire.json", {1.0 + 100 * k, 1.0 * rng().between(750, 850)});
@@ -237,7 +236,7 @@ void pickupbottles::checkEndGameByFire() {
 }
 
 void pickupbottles::endGame(Millis delay) {
-    pGameFinished = true;
+    closeInput();
     after(delay, [this] {
         destroyBottles();
         gameOver(pScore);

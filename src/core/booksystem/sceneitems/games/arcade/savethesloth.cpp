@@ -129,7 +129,7 @@ void savethesloth::setOff(Point from) {
 }
 
 void savethesloth::startLevel() {
-    pGameFinished = false;
+    openInput();
     scheduleBatch(kFirstBatch);
     if (RewardCard::isDue()) dealCard(pGameGroup, {.faceScale = 0.5, .scale = 0.5, .rotation = 10}, kCardPlace);
 }
@@ -144,7 +144,8 @@ void savethesloth::moveSloth() {
     takeCardIfReached();
     if (++pIndex % kPointsPerLevel == 0) ++*pLevel;
     if (hasCrossed()) {
-        pGameFinished = true;
+        closeInput();
+        pChainSawsTimer.cancel();
         destroyAllChainSaws();
         after(100ms, [this] { nextLevel(); });
         return;
@@ -188,7 +189,6 @@ void savethesloth::scheduleBatch(Millis delay) {
 }
 
 void savethesloth::createChainSaw() {
-    if (pGameFinished) return;
     const Level& level = kLevelData[std::min(*pLevel, getLength(kLevelData)) - 1];
     for (int count = rng().between(level.minChainSaws, level.maxChainSaws - 1); count > 0; --count)
         if (const auto point = findFreePosition())
@@ -200,7 +200,7 @@ void savethesloth::createChainSaw() {
 std::optional<savethesloth::CuttingPoint> savethesloth::findFreePosition() const {
     for (const CuttingPoint& point : unsortTable(pCuttingPoints)) {
         const auto holdsIt = [&](const Ref<ChainSaw>& saw) {
-            return !saw->pTouched && saw->cuttingPoint.piece == point.piece;
+            return !saw->pKnockedDown && saw->cuttingPoint.piece == point.piece;
         };
         if (std::abs(point.place.x - pSloth.pBack->x) > kSafeDistance && std::ranges::none_of(pChainSaws, holdsIt))
             return point;
@@ -213,8 +213,8 @@ void savethesloth::launch(const CuttingPoint& point, Millis climb) {
     pChainSaws.push_back(saw);
     saw->figure->setPosition({point.place.x, kLaunchY});
     saw->figure->setAnimation(0, "fly", true);
-    saw->figure->onTouch([this, saw](const Touch& touch) {
-        if (!touch.began() || pGameFinished || saw->pTouched) return false;
+    saw->pListener = onTouch(saw->figure, [this, saw](const Touch& touch) {
+        if (!touch.began()) return false;
         onTouchChainSaw(saw);
         return true;
     });
@@ -247,7 +247,8 @@ void savethesloth::ChainSaw::halt() {
 }
 
 void savethesloth::onTouchChainSaw(const Ref<ChainSaw>& saw) {
-    saw->pTouched = true;
+    saw->pKnockedDown = true;
+    saw->pListener.cancel();
     saw->halt();
     saw->figure->setAnimation(0, "destroy", true);
     playSound("destroychainsaw");
@@ -278,9 +279,9 @@ void savethesloth::freeHintOf(const ChainSaw& saw) {
     pInstructions->hide();
 }
 
+// Every saw halts, so that one cut ends the crossing.
 void savethesloth::cut(const ChainSaw& saw) {
-    if (pGameFinished) return;
-    pGameFinished = true;
+    closeInput();
     pChainSawsTimer.cancel();
     freeHintOf(saw);
     for (const auto& each : pChainSaws) each->halt();

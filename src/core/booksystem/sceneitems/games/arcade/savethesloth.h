@@ -28,9 +28,9 @@ public:
         Ref<Skeleton> figure;
         CuttingPoint cuttingPoint;  // held until the saw is knocked down
         Ref<Emitter> pEmitter;
-        Handle pTimer;
+        Handle pTimer, pListener;
         int pAudioChannel = 0;
-        bool pTouched = false;
+        bool pKnockedDown = false;
 
         void halt();
     };

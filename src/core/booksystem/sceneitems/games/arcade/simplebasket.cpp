@@ -37,7 +37,7 @@ Ref<Group> simplebasket::build(const ItemSource& source) {
 
 void simplebasket::buildFloor() {
     newWall(pGameGroup, Rect::at({-100, visibleCanvas().bottom}, {1433, 20}))->onImpact([this](const Impact& impact) {
-        if (!pGameFinished && impact.force > kAudibleBounce) playSound("basketbounce");
+        if (isInputOpen() && impact.force > kAudibleBounce) playSound("basketbounce");
     });
 }
 
@@ -50,7 +50,7 @@ void simplebasket::buildBall(const XmlNode& element) {
                                           .bounce = 0.5,
                                           .isSleepingAllowed = false});
     pBallBody->setActive(false);
-    pBall->onTouch([this](const Touch& touch) { return onTouchBall(touch); });
+    onTouch(pBall, [this](const Touch& touch) { return onTouchBall(touch); });
 }
 
 // The ball passes between the basket's back and its front.
@@ -90,7 +90,7 @@ void simplebasket::nextThrow() {
     pBallBody->setAngularVelocity(0);
     pBall->setPosition(pHome);
     moveBasket(rng().between(pUpperPosition, pDownPosition));
-    pGameFinished = false;
+    openInput();
     if (pInstructions) pInstructions->startAnimation();
 }
 
@@ -108,7 +108,7 @@ void simplebasket::endMoveAnimation() {
 }
 
 bool simplebasket::onTouchBall(const Touch& touch) {
-    if (pGameFinished || !pUserCanPlay) return true;
+    if (!pUserCanPlay) return true;
     if (touch.began()) input().setFocus(pBall, touch);
     if (!touch.focused) return true;
 
@@ -139,13 +139,13 @@ void simplebasket::throwBall(Point pull) {
 }
 
 void simplebasket::basketItemCollision(const XmlNode& piece, const Collision& collision) {
-    if (pGameFinished) return;
+    if (!isInputOpen()) return;  // the throw has scored already
     if (const auto sound = piece.attribute("audiofile"); sound && collision.began) playSound(*sound);
     if (piece.flag("issensor")) scoreBasket();
 }
 
 void simplebasket::scoreBasket() {
-    pGameFinished = true;
+    closeInput();
     pTimer.cancel();
     playSound("goal");
     dispatchIterationOK();

@@ -95,7 +95,7 @@ Ref<Body> simplecatchfallingobjects::dressFish(const Ref<Ball>& ball, double den
 void simplecatchfallingobjects::onBallInBucket(const Ref<DisplayObject>& object) {
     if (const auto ball = object.as<Ball>()) {
         if (ball->pPoints > 0) return eat(ball);
-        if (!std::exchange(ball->pTouched, true)) suffer();
+        if (!std::exchange(ball->pHasHurt, true)) suffer();
     } else if (!pCard->pFound) {
         takeCard();
     }
@@ -116,7 +116,7 @@ void simplecatchfallingobjects::suffer() {
     playSound(fmt::format("angrycat{}", rng().between(1, 3)));
     pCat->setAnimation(1, "wrong", false);
     pSuffering = true;
-    redFlash(pDisplayGroup, 1, 400ms, [this] { pSuffering = false; });
+    redFlash(*this, pDisplayGroup, 1, 400ms, [this] { pSuffering = false; });
 }
 
 void simplecatchfallingobjects::takeCard() {
@@ -128,7 +128,7 @@ void simplecatchfallingobjects::takeCard() {
 void simplecatchfallingobjects::animateCard() {
     if (!isInPlay(pCard)) return;
     physics().bodyOf(pCard)->setActive(false);
-    if (pGameFinished) return;
+    if (!isInputOpen()) return;  // caught as the clock ran out
     pDisplayGroup->insert(pCard);
     tween(pCard, {.rotation = 0});  // junk may have set it tumbling
     revealCard({.point = kRevealSpot, .scale = 1.5});

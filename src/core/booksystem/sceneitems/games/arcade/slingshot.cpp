@@ -55,7 +55,7 @@ Ref<Group> slingshot::build(const ItemSource& source) {
     pMaxLevel = gProgressManager->getGameLevel();
 
     // Behind the scenery, so that the snowball gets the touches on the pictures in front of it.
-    newHitArea(pDisplayGroup, Rect::at({}, kCanvas))->onTouch([this](const Touch& touch) {
+    onTouch(newHitArea(pDisplayGroup, Rect::at({}, kCanvas)), [this](const Touch& touch) {
         if (pState == State::shooting) pScenery->onDragScenario(touch);
         return true;
     });
@@ -78,7 +78,7 @@ void slingshot::buildSlingshot(const XmlNode& bullet, const XmlNode& rubbers) {
     body.shape = CircleShape{bullet.number("radius").value_or(0.5)};
     pBulletBody = physics().addBody(pBullet, body);
     pBulletBody->onImpact([this](const Impact& impact) { onBulletCollision(impact); });
-    pBullet->onTouch([this](const Touch& touch) { return onTouchBullet(touch); });
+    onTouch(pBullet, [this](const Touch& touch) { return onTouchBullet(touch); });
 }
 
 // One unit long, so that its x scale is its length.
@@ -92,10 +92,7 @@ Ref<DisplayObject> slingshot::newRubber(const XmlNode& rubbers, const std::strin
 
 void slingshot::buildRestartButton(const XmlNode& element) {
     pRestartButton = newImageFromXML(element, kCommonResources, pDisplayGroup);
-    pRestartButton->onTap([this](const Tap&) {
-        restartLevel();
-        return true;
-    });
+    onTap(pRestartButton, [this] { restartLevel(); });
 }
 
 void slingshot::customStartGame() {
@@ -108,7 +105,7 @@ void slingshot::customStartGame() {
 }
 
 void slingshot::restartLevel() {
-    popIn(pRestartButton, 0.7, 500ms);
+    popIn(*this, pRestartButton, 0.7, 500ms);
     playTapSound();
     pState = State::gameFinished;
     pTimer.cancel();

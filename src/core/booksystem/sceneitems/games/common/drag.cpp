@@ -14,7 +14,11 @@ Drag::Drag(Ref<DisplayObject> piece, DragRules rules)
 
 Ref<Drag> makeDraggable(const Ref<DisplayObject>& piece, DragRules rules) {
     const Ref<Drag> drag(std::make_shared<Drag>(piece, std::move(rules)));
-    piece->onTouch([drag](const Touch& touch) { return drag->onTouch(touch); });
+    const auto listener = [drag](const Touch& touch) { return drag->onTouch(touch); };
+    if (Owner* const owner = drag->pRules.owner)
+        piece->onTouch(owner->lifetime(), listener);
+    else
+        piece->onTouch(listener);
     // The rules may hold whatever holds this drag.
     piece->onRemove([drag] { drag->pRules = {}; });
     return drag;
@@ -74,7 +78,7 @@ void Drag::glideTo(Point place, Millis time) {
 void Drag::goHomeAndVanish(Millis time) {
     release();
     isEnabled = false;
-    tweenAndRemove(pPiece, {.x = home.x, .y = home.y, .time = time, .easing = easing::outQuad});
+    tweenAndRemove(glides(), pPiece, {.x = home.x, .y = home.y, .time = time, .easing = easing::outQuad});
 }
 
 }  // namespace frostfin

@@ -13,7 +13,7 @@ struct DragRules {
     std::function<void()> onLift, onMove;
     std::function<void()> onDrop;   // let go while input is open
     std::function<void()> onAbort;  // let go while input is closed; absent sends the piece home
-    Owner* owner = nullptr;         // whose glides these are, so that they end with it; absent, the piece's own
+    Owner* owner = nullptr;  // whose drag and glides these are, so that they end with it; absent, the piece's own
 };
 
 /// Lives as long as its piece. All points are in the coordinates of the piece's parent.

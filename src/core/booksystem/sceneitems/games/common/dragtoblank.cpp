@@ -14,7 +14,8 @@ DragToBlank::Piece DragToBlank::addPiece(const Ref<DisplayObject>& object, std::
     const DragRules rules{.isOpen = pRules.isOpen,
                           .onLift = [this, object] { unseat(object); },
                           .onDrop = [this, object] { drop(pieceOf(object)); },
-                          .onAbort = [this, object] { sendHome(pieceOf(object)); }};
+                          .onAbort = [this, object] { sendHome(pieceOf(object)); },
+                          .owner = pRules.owner};
     std::erase_if(pPuzzlePieces, [](const Piece& piece) { return piece.object->isRemoved(); });
     pPuzzlePieces.push_back({object, makeLiftable(object, rules, pRules.pivot), std::move(id)});
     return pPuzzlePieces.back();

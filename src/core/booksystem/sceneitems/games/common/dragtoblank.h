@@ -21,6 +21,7 @@ public:
     };
     struct Rules {
         std::function<bool()> isOpen;
+        Owner* owner = nullptr;  // whose the drags are: the game's binder(), so that they end with its play
         Pivot pivot = Pivot::staysAtGrab;
         bool piecesAreCopies = false;  // one that is sent home vanishes there
     };

@@ -1,4 +1,5 @@
-// Small flourishes that many games share. Each belongs to the object it moves and cleans up after itself.
+// Small flourishes that many games share. Each belongs to the owner that is given, a game or a scene, so that it ends
+// with that game's play; and it cleans up after itself.
 #pragma once
 
 #include "engine/display/displayobject.h"
@@ -9,13 +10,14 @@ namespace frostfin {
 inline constexpr double kTinyScale = 0.00001;
 
 /// Ends the object's tweens, sets it to `fromScale` and lets it spring to `toScale`.
-Handle popIn(const Ref<DisplayObject>& object, double fromScale = kTinyScale, Millis time = 700ms, double toScale = 1);
+Handle popIn(Owner& owner, const Ref<DisplayObject>& object, double fromScale = kTinyScale, Millis time = 700ms,
+             double toScale = 1);
 
-/// Runs the tween, then removes the object.
-void tweenAndRemove(const Ref<DisplayObject>& object, TweenTo to);
+/// Runs the tween, then removes the object. Cut short with its owner, the object stays where the tween left it.
+void tweenAndRemove(Owner& owner, const Ref<DisplayObject>& object, TweenTo to);
 
 /// The whole screen flares up red, to say "ouch", and fades again. `then` runs when it is over.
-void redFlash(const Ref<Group>& parent, double peakAlpha, Millis fade, std::function<void()> then = {});
+void redFlash(Owner& owner, const Ref<Group>& parent, double peakAlpha, Millis fade, std::function<void()> then = {});
 
 /// A burst of "resource/particles/<name>.json".
 void burst(const Ref<Group>& parent, Point position, const std::string& name);

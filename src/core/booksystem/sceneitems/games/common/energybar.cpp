@@ -33,9 +33,9 @@ void EnergyBar::reset() {
 void EnergyBar::update(double fraction) {
     pFraction = fraction <= 0 ? 0.000001 : std::min(fraction, 1.0);
     cancelTweens(pBar);
-    pBar->animate({.xScale = pFraction, .time = 300ms, .easing = easing::outQuad});
+    tween(pBar, {.xScale = pFraction, .time = 300ms, .easing = easing::outQuad});
     blendFills();
-    popIn(self(), 0.9, 500ms);
+    popIn(*this, self(), 0.9, 500ms);
 }
 
 void EnergyBar::blendFills() {

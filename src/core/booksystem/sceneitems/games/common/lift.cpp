@@ -15,16 +15,18 @@ void pivotAbout(const Ref<DisplayObject>& piece, Point fromCentre) {
 
 Ref<Drag> makeLiftable(const Ref<DisplayObject>& piece, DragRules rules, Pivot pivot) {
     const auto drag = std::make_shared<Ref<Drag>>();  // the rules need the drag that is made from them
-    const auto afterLowering = [piece, pivot](std::function<void()> rule) {
-        return [piece, pivot, rule] {
+    // The drag's owner, or the piece itself, owns the swelling too.
+    Owner* const owner = rules.owner ? rules.owner : &static_cast<Owner&>(*piece);
+    const auto afterLowering = [piece, pivot, owner](std::function<void()> rule) {
+        return [piece, pivot, owner, rule] {
             cancelTweens(piece);
-            piece->animate({.scale = 1, .easing = easing::outElastic});
+            owner->tween(piece, {.scale = 1, .easing = easing::outElastic});
             if (pivot == Pivot::backToCentre) pivotAbout(piece, {});
             if (rule) rule();
         };
     };
-    rules.onLift = [piece, drag, rule = rules.onLift] {
-        piece->animate({.scale = kHeldScale, .easing = easing::outElastic});
+    rules.onLift = [piece, drag, owner, rule = rules.onLift] {
+        owner->tween(piece, {.scale = kHeldScale, .easing = easing::outElastic});
         pivotAbout(piece, (*drag)->grabOffset());
         if (rule) rule();
     };

@@ -32,9 +32,9 @@ void RewardCard::reveal(const Reveal& how) {
     if (isRemoved()) return;
     if (how.burst) burst(parent(), position(), "lockexplosion");
     gSoundManager->directPlayVoiceOff(how.golden ? "wongoldencard.mp3" : "woncard.mp3");
-    animate({.x = how.point.x, .y = how.point.y, .scale = how.scale, .time = kRevealTime, .easing = how.easing});
+    tween(self(), {.x = how.point.x, .y = how.point.y, .scale = how.scale, .time = kRevealTime, .easing = how.easing});
     flip();
-    tweenAndRemove(self(), {.scale = kTinyScale, .delay = how.shrinkAfter, .easing = easing::inBack});
+    tweenAndRemove(*this, self(), {.scale = kTinyScale, .delay = how.shrinkAfter, .easing = easing::inBack});
 }
 
 void RewardCard::flip() {

@@ -12,15 +12,14 @@ constexpr Millis kStepTime = 300ms, kBumpTime = 100ms;
 }  // namespace
 
 void arrowmaze::buildControls() {
-    pGameFinished = true;  // until there is a maze to walk in
     pBox = boxOf(pItemXML.required("maze"));
     requiredList("puzzles", "puzzle");
 
     const XmlNode buttons = pItemXML.required("buttons");
     pButtons.buildNested(buttons, pGameGroup, pResourcePath, pBasePath)->setPosition(buttons.position());
     for (const Side side : kSides)
-        button(side)->onTouch([this, side](const Touch& touch) {
-            if (!pAnimating && !pGameFinished) tryToMoveCharacter(touch, side);
+        onTouch(button(side), [this, side](const Touch& touch) {
+            if (!pAnimating) tryToMoveCharacter(touch, side);
             return true;
         });
 }
@@ -37,7 +36,7 @@ void arrowmaze::nextIteration() {
     paintMaze();
     createCharacters();
     pMazeRepresentation->fitInto(pBox);
-    pGameFinished = pAnimating = false;
+    pAnimating = false;
 }
 
 Ref<Image> arrowmaze::paint(const XmlNode& element, Spot spot) {
@@ -50,7 +49,7 @@ void arrowmaze::tryToMoveCharacter(const Touch& touch, Side side) {
     if (touch.began()) {
         input().setFocus(touch.target, touch);
         touch.target->setScale(kPressedScale);
-    } else if (touch.released()) {
+    } else if (touch.released() && touch.focused) {  // it came down on the button while the walker stood
         input().releaseFocus(touch);
         touch.target->setScale(1);
         pAnimating = true;
@@ -81,7 +80,6 @@ void arrowmaze::moveWalker(Point to, TweenTo how) {
 }
 
 void arrowmaze::checkResult() {
-    if (pGameFinished) return;
     if (walker().spot == pMaze->exit()) {
         goodAnswer();
         celebrate();

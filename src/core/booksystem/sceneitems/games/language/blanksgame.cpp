@@ -7,15 +7,17 @@ namespace {
 
 constexpr Millis kWrongPause = 300ms;
 
-DragToBlank::Rules gatedBy(DragToBlank::Rules rules, std::function<bool()> isOpen) {
+// The pieces are dealt in play, so they end with it.
+DragToBlank::Rules gatedBy(DragToBlank::Rules rules, std::function<bool()> isOpen, Owner& play) {
     rules.isOpen = std::move(isOpen);
+    rules.owner = &play;
     return rules;
 }
 
 }  // namespace
 
 blanksgame::blanksgame(std::string gameModule, DragToBlank::Rules rules)
-    : gameabstract(std::move(gameModule)), pBoard(gatedBy(std::move(rules), whileInputOpen())) {}
+    : gameabstract(std::move(gameModule)), pBoard(gatedBy(std::move(rules), whileInputOpen(), *this)) {}
 
 void blanksgame::nextIteration() {
     beforeNextIteration();
@@ -23,11 +25,9 @@ void blanksgame::nextIteration() {
     discard(pRoundGroup);
     pRoundGroup = newGroup(pGameGroup);
     dealRound();
-    pGameFinished = false;
 }
 
 void blanksgame::checkResult() {
-    if (pGameFinished) return;
     if (!pBoard.judge()) return badAnswer(reopenInput(), kWrongPause);
     showSolution();
     goodAnswer();

@@ -74,8 +74,8 @@ void completeword::showSolution() {
     for (const Ref<Group>& letter : pLetters) {
         delay += kPulseStagger;
         letter->isVisible = true;
-        letter->animate({.scale = kPulseScale, .time = kPulseTime, .delay = delay, .easing = easing::outQuad});
-        letter->animate({.scale = 1, .time = kPulseTime, .delay = delay + kPulseTime, .easing = easing::inQuad});
+        tween(letter, {.scale = kPulseScale, .time = kPulseTime, .delay = delay, .easing = easing::outQuad});
+        tween(letter, {.scale = 1, .time = kPulseTime, .delay = delay + kPulseTime, .easing = easing::inQuad});
     }
 }
 

@@ -30,10 +30,7 @@ void createwordfromsyllables::dealRound() {
 
 void createwordfromsyllables::showPicture() {
     pObjectImage = newWordPicture(pRoundGroup, pWord, pointOf(pItemXML.required("imageposition")));
-    pObjectImage->onTap([this](const Tap&) {
-        if (!pGameFinished) playAudio();
-        return true;
-    });
+    onTap(pObjectImage, [this] { playAudio(); });
 }
 
 void createwordfromsyllables::layBlanks() {

@@ -32,12 +32,12 @@ Ref<Group> dragnumbersyllables::newNumber(int number) {
 void dragnumbersyllables::addButton(int number, Point position) {
     const Ref<Group> button = newNumber(number);
     button->setPosition(position);
-    button->onTouch([this, number](const Touch& touch) { return onCreateNumber(number, touch); });
+    onTouch(button, [this, number](const Touch& touch) { return onCreateNumber(number, touch); });
     pButtons.push_back(button);
 }
 
 bool dragnumbersyllables::onCreateNumber(int number, const Touch& touch) {
-    if (pGameFinished || !touch.began()) return false;
+    if (!touch.began()) return false;
     addPiece(newNumber(number), std::to_string(number), pButtons[number - 1]->position()).drag->lift(touch);
     return true;
 }

@@ -4,7 +4,6 @@
 #include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/sceneitems/games/common/label.h"
 #include "core/libs/tablehelper.h"
-#include "core/libs/whentapped.h"
 
 namespace frostfin::maths {
 namespace {
@@ -20,7 +19,6 @@ constexpr Millis kSwingTime = 500ms, kShutDelay = 1000ms, kPause = 1500ms;
 
 void choosedoor::nextIteration() {
     beforeNextIteration();
-    pGameFinished = false;
     clearBoard();
 
     const OperationSettings settings = readOperations(currentPuzzle());
@@ -50,7 +48,7 @@ void choosedoor::addDoor(const XmlNode& element, int number, bool isSolution) {
                            {element.requiredNumber("textleft"), element.requiredNumber("texttop")},
                            hex2rgb(element.attribute("textcolor").value_or("#000000")));
 
-    whenTapped(door.group, [this, index = pButtons.size()] { onTapButton(pButtons[index]); });
+    onTap(door.group, [this, index = pButtons.size()] { onTapButton(pButtons[index]); });
     pButtons.push_back(door);
 }
 
@@ -60,9 +58,9 @@ void choosedoor::hideObjectBehind(const Door& door) {
     pObject->toBack();
 }
 
+// Input stays closed while the door swings, until the answer is judged.
 void choosedoor::onTapButton(const Door& door) {
-    if (pGameFinished) return;
-    pGameFinished = true;
+    closeInput();
 
     const Ref<Group> number = door.number->pDisplayGroup;
     number->isVisible = false;

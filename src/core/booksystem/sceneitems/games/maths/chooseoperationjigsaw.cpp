@@ -28,7 +28,6 @@ Picture pictureOf(const Operation& operation) {
 void chooseoperationjigsaw::nextIteration() {
     beforeNextIteration();
     pGenerator.clear();
-    pGameFinished = false;
     for (const Row& row : std::exchange(pButtons, {})) row.group->removeSelf();
     destroyItem(pStatement);
 
@@ -85,8 +84,8 @@ Operation chooseoperationjigsaw::chooseSolution() {
     return pSolutionOperations.emplace_back((fresh == rows.end() ? rows.back() : *fresh).pOperation);
 }
 
+// A row answers only when it was pressed while input was open.
 void chooseoperationjigsaw::onTouchButton(const Row& row) {
-    if (pGameFinished) return;
     row.pIsSolution ? goodAnswer() : badAnswer(reopenInput(), kWrongPause);
 }
 

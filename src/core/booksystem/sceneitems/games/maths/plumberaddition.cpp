@@ -5,7 +5,6 @@
 #include "core/libs/instructions/tap.h"
 #include "core/libs/tablehelper.h"
 #include "core/libs/wallet/wallet.h"
-#include "core/libs/whentapped.h"
 
 namespace frostfin::maths {
 namespace {
@@ -75,7 +74,7 @@ void plumberaddition::buildPlumbing() {
 
 void plumberaddition::addOption(Point position) {
     const Ref<Group> option = newGroup(pPlumbing);
-    whenTapped(option, [this, index = getLength(pTaps)] { onTapButton(index); });
+    onTap(option, [this, index = getLength(pTaps)] { onTapButton(index); });
     newPart(option, "optionbg.png", {148, 152}, position);
     pButtons.push_back(newNumberText(option, position, 100));
     pTaps.push_back(newPart(option, "tap.png", {97, 90}, position + kOptionToTap));
@@ -83,7 +82,6 @@ void plumberaddition::addOption(Point position) {
 
 void plumberaddition::nextIteration() {
     beforeNextIteration();
-    pGameFinished = false;
 
     const Operation operation = pGenerator.createComplexOperation({.maximum = kMaximum});
     const Offers offers = drawOffers(operation.c, getLength(pTaps), kMaximum);
@@ -104,8 +102,7 @@ void plumberaddition::onTapButton(int option) {
     // The water falls in front of the character.
     pCharacter->toBack();
     pPuddle->toBack();
-    if (pGameFinished) return;
-    pGameFinished = true;
+    closeInput();
     tapAnimation(option);
 }
 
@@ -133,7 +130,7 @@ void plumberaddition::tapAnimation2(int option) {
     playSound("tapsqueak");
     turnTap(option, kTapShut);
     const auto reopen = [this] {
-        pGameFinished = false;
+        openInput();
         if (pInstructions) pInstructions->startAnimation();
     };
     badAnswer(reopen, kTurnTime);

@@ -49,15 +49,21 @@ void tapflyingoperation::layLanes() {
     for (int i = 0; i < count; ++i) pLanes.push_back({start + i * lane, {}});
 }
 
+// The flights of the last play end with it, so its objects go too.
+void tapflyingoperation::customStartGame() {
+    pGenerator.clear();
+    for (auto* objects : {&pFlyingObjects, &pCaught})
+        for (const auto& object : std::exchange(*objects, {})) object->removeSelf();
+}
+
 void tapflyingoperation::nextIteration() {
     beforeNextIteration();
-    pGameFinished = false;
     pSolution = pGenerator.createComplexOperation(readOperationsAndResultTypes(currentPuzzle()));
     pProb = 0;
 
     pOperation->changeText(pLevel == 1 ? pSolution.givenResult : pSolution.text());
     pStatement->isVisible = true;
-    popIn(pOperation->pDisplayGroup);
+    popIn(*this, pOperation->pDisplayGroup);
     scheduleLaunch(kFirstLaunch);
     gSoundManager->directPlayVoiceOff(fmt::format("ES_05_0{}.mp3", pSolution.c), "books/common/speech/");
 }
@@ -68,7 +74,8 @@ void tapflyingoperation::scheduleLaunch(Millis delay) {
 }
 
 void tapflyingoperation::createFlyingObject() {
-    if (pGameFinished) return scheduleLaunch(drawTime("mincreationtime", "maxcreationtime"));
+    // Nothing is launched between rounds.
+    if (!isInputOpen()) return scheduleLaunch(drawTime("mincreationtime", "maxcreationtime"));
     std::vector<Lane*> free;
     for (Lane& lane : pLanes)
         if (!lane.object || lane.object->isRemoved()) free.push_back(&lane);
@@ -110,36 +117,37 @@ Ref<tapflyingoperation::FlyingObject> tapflyingoperation::newFlyingObject(int va
     newPicture(rng().pick(pictures), object);
     object->pValue = value;
     object->number = newLabel(object, style, text.empty() ? std::to_string(value) : text, {}, rng().pick(colors));
-    object->onTouch([this, object](const Touch& touch) {
-        if (touch.began()) onTouchObject(object);
-        return true;
-    });
+    onTouch(object,
+            [this, object](const Touch& touch) {
+                if (touch.began()) onTouchObject(object);
+                return true;
+            },
+            {.once = true});
     return pFlyingObjects.emplace_back(object);
 }
 
-// The flight belongs to the object, so that one caught in the air by a new game still comes down.
 void tapflyingoperation::toss(const Ref<FlyingObject>& object, double x) {
     const Millis time = drawTime("minspeed", "maxspeed");
     object->setPosition({x, kLaunchY});
-    object->animate({.x = x, .time = time, .onComplete = [this, object] { destroyFlyingObject(object); }});
-    object->animate({.y = rng().between(kHighestPeak, kLowestPeak), .time = time / 2, .easing = easing::outQuad});
-    object->animate({.y = kLaunchY, .time = time / 2, .delay = time / 2, .easing = easing::inQuad});
+    tween(object, {.x = x, .time = time, .onComplete = [this, object] { destroyFlyingObject(object); }});
+    tween(object, {.y = rng().between(kHighestPeak, kLowestPeak), .time = time / 2, .easing = easing::outQuad});
+    tween(object, {.y = kLaunchY, .time = time / 2, .delay = time / 2, .easing = easing::inQuad});
 }
 
 void tapflyingoperation::destroyFlyingObject(const Ref<FlyingObject>& object) {
     removeItem(pFlyingObjects, object);
+    removeItem(pCaught, object);
     object->removeSelf();
 }
 
 void tapflyingoperation::onTouchObject(const Ref<FlyingObject>& object) {
-    if (pGameFinished || object->pTouched) return;
-    object->pTouched = true;
+    removeItem(pFlyingObjects, object);
+    pCaught.push_back(object);
     gSoundManager->stopVoiceOff();
-    popIn(object, 0.5, kPopTime);
-    object->animate(
-        {.scale = kTinyScale, .delay = kPopTime, .easing = easing::outElastic, .onComplete = [this, object] {
-             destroyFlyingObject(object);
-         }});
+    popIn(*this, object, 0.5, kPopTime);
+    tween(object, {.scale = kTinyScale, .delay = kPopTime, .easing = easing::outElastic, .onComplete = [this, object] {
+                       destroyFlyingObject(object);
+                   }});
 
     if (object->pValue == pSolution.c) {
         starBurst(pGameGroup, object->position());

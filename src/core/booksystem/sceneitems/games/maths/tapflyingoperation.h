@@ -13,17 +13,17 @@ public:
     struct FlyingObject : Group {
         Ref<simpletext> number;  // may show an expression
         int pValue = 0;
-        bool pTouched = false;
     };
 
     tapflyingoperation() : gameabstract("maths.tapflyingoperation") {}
     Ref<Group> build(const ItemSource& source) override;
 
     Ref<simpletext> pOperation;
-    std::vector<Ref<FlyingObject>> pFlyingObjects;
+    std::vector<Ref<FlyingObject>> pFlyingObjects;  // those still to be caught
+    std::vector<Ref<FlyingObject>> pCaught;         // those that pop on their way out
 
 private:
-    void customStartGame() override { pGenerator.clear(); }
+    void customStartGame() override;
     void nextIteration() override;
 
     struct Lane {

@@ -61,20 +61,16 @@ void findit::addObject(const XmlNode& item) {
     pObjects.push_back(icon);
 
     const Ref<Shape> area = newHitArea(pGameGroup, Rect::around(item.position(), size));
-    area->onTap([this, id = pTouchableObjects.size()](const Tap&) {
-        onTapObject(id);
-        return true;
-    });
+    onTap(area, [this, id = pTouchableObjects.size()] { onTapObject(id); }, {.once = true});
     pTouchableObjects.push_back({area});
 }
 
 void findit::onTapObject(std::size_t id) {
     HidingPlace& place = pTouchableObjects[id];
-    if (pGameFinished || place.pTouched) return;
-    place.pTouched = true;
+    place.pFound = true;
 
     const auto& [icon, scale] = pObjects[id];
-    popIn(icon, kPopFrom * scale, 700ms, scale);
+    popIn(*this, icon, kPopFrom * scale, 700ms, scale);
     tween(icon, {.scale = kTinyScale, .time = 300ms, .delay = 1000ms});
     starBurst(pGameGroup, place.area->position());
     destroyInstructions();
@@ -83,7 +79,7 @@ void findit::onTapObject(std::size_t id) {
 }
 
 bool findit::isAllFound() const {
-    return std::ranges::all_of(pTouchableObjects, &HidingPlace::pTouched);
+    return std::ranges::all_of(pTouchableObjects, &HidingPlace::pFound);
 }
 
 }  // namespace frostfin::perception

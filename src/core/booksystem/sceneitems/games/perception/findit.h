@@ -14,7 +14,7 @@ public:
     };
     struct HidingPlace {
         Ref<DisplayObject> area;
-        bool pTouched = false;
+        bool pFound = false;
     };
 
     findit() : searchgame("perception.findit") {}

@@ -30,10 +30,7 @@ void findthedifferences::buildHintButton(const XmlNode& element) {
     pHintButton = {button, face("image"), face("selectedimage")};
     setShowingHint(false);
     button->setPosition(element.position());
-    button->onTap([this](const Tap&) {
-        showHint();
-        return true;
-    });
+    onTap(button, [this] { showHint(); });
 }
 
 void findthedifferences::nextIteration() {
@@ -65,19 +62,17 @@ Ref<Image> findthedifferences::newMarker(Point place, std::size_t difference) {
     marker->setPosition(place);
     marker->alpha = 0;
     marker->isHitTestable = true;
-    marker->onTap([this, place, difference](const Tap&) {
-        onTapDifference(pDifferences[difference], pGameGroup->localToContent(place));
-        return true;
-    });
+    onTap(marker,
+          [this, place, difference] { onTapDifference(pDifferences[difference], pGameGroup->localToContent(place)); });
     return marker;
 }
 
 void findthedifferences::onTapDifference(Difference& difference, Point paidFrom) {
-    if (pGameFinished || pShowingHint || difference.isFound) return;
+    if (pShowingHint || difference.isFound) return;  // either marker of a difference finds it
     difference.isFound = true;
     for (const Ref<Image>& marker : difference.markers) {
         marker->alpha = 1;
-        popIn(marker, kTinyScale);
+        popIn(*this, marker, kTinyScale);
     }
     gWallet->addCoins(kCoinsPerFind, paidFrom);
     react("ok");
@@ -86,7 +81,7 @@ void findthedifferences::onTapDifference(Difference& difference, Point paidFrom)
 }
 
 void findthedifferences::showHint() {
-    if (pGameFinished || pShowingHint) return;
+    if (pShowingHint) return;
     setShowingHint(true);
     for (const Difference& difference : pDifferences) {
         if (difference.isFound) continue;

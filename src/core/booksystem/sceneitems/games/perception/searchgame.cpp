@@ -8,12 +8,13 @@ namespace frostfin::perception {
 void searchgame::showPicture(const XmlNode& element) {
     discard(pBackgroundImage);
     pBackgroundImage = newPicture(element);
-    pBackgroundImage->onTap([this](const Tap&) {
-        playSound("snap");
-        dispatch(Event("gameKO"));
-        return true;
-    });
-    pGameFinished = false;
+    // A miss is a miss whenever it comes.
+    onTap(pBackgroundImage,
+          [this] {
+              playSound("snap");
+              dispatch(Event("gameKO"));
+          },
+          {.whileClosed = true});
 }
 
 void searchgame::pointAt(Point place) {
@@ -23,7 +24,6 @@ void searchgame::pointAt(Point place) {
 }
 
 void searchgame::checkResult() {
-    if (pGameFinished) return;
     if (isAllFound()) return goodAnswer();
     playSound("gameok");
     dispatch(Event("gameOK"));

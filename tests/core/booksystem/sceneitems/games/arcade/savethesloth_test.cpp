@@ -57,7 +57,7 @@ TEST_F(SaveTheSloth, SawsKeepAwayFromTheSlothAndFromEachOther) {
     for (int frame = 0; frame < 2400; ++frame, child.step()) {
         std::set<std::size_t> held;
         for (const auto& saw : game.pChainSaws) {
-            if (saw->pTouched) continue;
+            if (saw->pKnockedDown) continue;
             ASSERT_TRUE(held.insert(saw->cuttingPoint.piece).second);
             ASSERT_GT(std::abs(saw->figure->x - game.pSloth.pBack->x), 160);
         }
