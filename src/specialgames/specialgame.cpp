@@ -55,7 +55,7 @@ void SpecialScene::buildControlBar(std::vector<std::string> speech) {
                                           barButtonSize(BarButton::playground), barPlace(BarButton::playground));
     pressAndSpring(pPlaygroundButton,
                    {.action = [] { gBookManager->gotoScene(kPlayground); }, .delay = kPlaygroundDelay});
-    pPlaygroundButton->onTap([](const Tap&) { return true; });
+    onTap(pPlaygroundButton, [] {}, {.whileClosed = true});  // its taps go no further than the button
 }
 
 void SpecialScene::say(const std::string& file) {
