@@ -191,7 +191,7 @@ std::optional<XmlNode> loadRoot(const std::string& file, std::string_view root, 
 
 bool saveFile(const std::string& text, const std::string& file, Directory directory) {
     if (files().write(file, text, directory)) return true;
-    logLine("{}: cannot be written", file);
+    reportFault(Fault::Kind::unsavedFile, fmt::format("{} could not be saved", file));
     return false;
 }
 
