@@ -255,6 +255,16 @@ int Files::removeStaleDrafts(Directory directory) {
     return removed;
 }
 
+std::optional<std::string> whyUnusable(const Files::Roots& roots) {
+    std::error_code error;
+    if (!fs::is_directory(roots.resource / "resource", error) || !fs::is_directory(roots.resource / "books", error))
+        return "there are no resources at " + roots.resource.string();
+    fs::create_directories(roots.documents, error);
+    if (!fs::is_directory(roots.documents, error))
+        return roots.documents.string() + " is not a folder in which saves can be kept";
+    return std::nullopt;
+}
+
 void Files::settle() const {
     pFlusher->settle();
 }

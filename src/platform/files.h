@@ -69,5 +69,9 @@ private:
     std::unique_ptr<Flusher> pFlusher;
 };
 
+/// Why the app cannot start on these folders: a resource folder without the app's resources, or documents that are
+/// not a folder and cannot be made one. Absent when it can.
+std::optional<std::string> whyUnusable(const Files::Roots& roots);
+
 }  // namespace platform
 }  // namespace frostfin
