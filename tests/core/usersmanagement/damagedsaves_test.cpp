@@ -2,6 +2,9 @@
 // spoilt file aside for whoever wants it back, and play on without a player ever losing coins.
 #include <gmock/gmock.h>
 
+#include <climits>
+
+#include "core/booksystem/sceneitems/games/arcade/slingshot.h"
 #include "core/libs/wallet/wallet.h"
 #include "core/usersmanagement/progressmanager.h"
 #include "core/usersmanagement/usersmanager.h"
@@ -114,6 +117,57 @@ TEST_P(DamagedSaves, ReachTheMapAreKeptAsideAndCostNoCoins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, DamagedSaves, testing::ValuesIn(damagedSaves()));
+
+/// The games that give their card in play, as the progress store names them, with the level that winning stores.
+struct CardGame {
+    std::string name;
+    int level = 1;
+};
+
+void PrintTo(const CardGame& game, std::ostream* out) {
+    *out << game.name;
+}
+
+class LostCards : public testing::TestWithParam<CardGame> {};
+
+// The players' file was set aside, and the progress was kept: the games are done, but the cards are gone.
+TEST_P(LostCards, AreWonAgainAtTheNextWin) {
+    const Place game = choose(listGames(BUILT_RESOURCES), {GetParam().name}).front();
+    const TemporaryFolder documents;
+    documents.write("usersdata.json", fmt::format(R"({{"10": {{"{}": {{"{}": {{"completed": true, "level": {}}}}}}}}})",
+                                                  game.book, game.id, GetParam().level));
+    Child child({.documents = documents.path(), .resources = BUILT_RESOURCES});
+    open(child, game);
+    playToEnding(child, game);  // which checks that the card is stored
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, LostCards,
+                         testing::Values(CardGame{"australia/airplanerush"}, CardGame{"australia/slingshot", 3},
+                                         CardGame{"australia/pickupbottles"}, CardGame{"northam/catchfallingobjects"},
+                                         CardGame{"europe/simplecatchfallingobjects"}, CardGame{"southam/mazechase"},
+                                         CardGame{"southam/savethesloth"}));
+
+}  // namespace
+}  // namespace frostfin
+
+namespace frostfin {
+namespace {
+
+// A level that no slingshot level has is taken as the nearest that exists, and the game is played to its end.
+TEST(StoredLevels, OutsideTheSlingshotsLevelsAreReadAsTheNearest) {
+    const Place game = choose(listGames(BUILT_RESOURCES), {"australia/slingshot"}).front();
+    for (const int level : {-5, 16, 1000, INT_MAX}) {
+        SCOPED_TRACE(level);
+        const TemporaryFolder documents;
+        documents.write(
+            "usersdata.json",
+            fmt::format(R"({{"10": {{"australia": {{"slingshot": {{"completed": false, "level": {}}}}}}}}})", level));
+        Child child({.documents = documents.path(), .resources = BUILT_RESOURCES});
+        open(child, game);
+        EXPECT_EQ(arcade::slingshot::savedLevel(), std::clamp(level, 0, arcade::slingshot::kLevels));
+        playToEnding(child, game);
+    }
+}
 
 }  // namespace
 }  // namespace frostfin
