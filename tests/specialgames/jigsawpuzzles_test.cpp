@@ -228,7 +228,13 @@ TEST_F(Jigsaw, ALayoutThatCannotBeReadLeadsBackToTheChooser) {
     CreatorParams params;
     params.grid = {9, 9};
     gotoSceneWithHistory(kCreator, {.params = sceneParams(params)}, false);
-    child.run(1500ms);
+    try {
+        child.run(1500ms);
+        ADD_FAILURE() << "a missing layout is not reported";
+    } catch (const Failure& failure) {
+        EXPECT_THAT(failure.what(), testing::HasSubstr("layout9x9.xml: there is no layout"));
+    }
+    for (int frame = 0; frame < 2 * kFramesPerSecond; ++frame) engine().step();
     EXPECT_EQ(scenes().currentName(), kChooser);
     EXPECT_TRUE(gWallet->pScoreBar->isVisible);
 

@@ -184,7 +184,11 @@ std::optional<XmlNode> loadRoot(const std::string& file, std::string_view root, 
     try {
         if (const auto document = loadFile(file, directory)) return document->child(root);
     } catch (const XmlError& error) {
-        logLine("{}: {}", file, error.what());
+        // Content is ours and must be whole; a save may be spoilt, and is set aside by its reader.
+        if (directory == Directory::resource)
+            reportFault(Fault::Kind::corruptFile, fmt::format("{}: {}", file, error.what()));
+        else
+            logLine("{}: {}", file, error.what());
     }
     return {};
 }

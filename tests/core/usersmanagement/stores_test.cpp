@@ -98,6 +98,7 @@ TEST_F(StoresTest, AContinentIsClearedByAllOfItsReadableIcons) {
     start();
     play("clock");
     EXPECT_THAT(gProgressManager->getCompletedContinents(), ElementsAre("europe"));
+    faults.expect(Fault::Kind::corruptFile, "africaicons/icons.xml: XmlParser: unclosed layer");
     play("b");
     EXPECT_THAT(gProgressManager->getCompletedContinents(), UnorderedElementsAre("europe", "asia"));
     gUsersManager->setCurrentUser(1);
