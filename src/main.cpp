@@ -58,10 +58,9 @@ void runFrames(Engine& engine, platform::DesktopWindow& window) {
 }
 
 void run(Options options) {
-    if (!std::filesystem::is_directory(options.roots.resource))
+    if (const auto problem = platform::whyUnusable(options.roots))
         throw std::runtime_error(
-            fmt::format("There are no resources at {}. Build them with ./run, or give --resources.",
-                        options.roots.resource.string()));
+            fmt::format("{}. Build the resources with ./run, or give --resources or --documents.", *problem));
     options.window.icon = options.roots.resource / "resource/icon.png";
     platform::Desktop desktop(options.window, options.roots);
     App app(desktop.platform(), {});

@@ -103,6 +103,7 @@ struct App::Services : Owner {
     }
 
     void startServices(const Settings& settings) {
+        files().removeStaleDrafts();
         navigation.emplace();
         gConfig = &configuration.emplace(settings.build.flags);
         gConfig->init();
@@ -112,13 +113,21 @@ struct App::Services : Owner {
         gSoundManager = &sounds;
         sounds.init();
         preloadMusic();
-        if (!gConfig->pDebugMode && !settings.keepLog) oldPrint = setLogSink({});
+        if (!gConfig->pDebugMode && !settings.keepLog) keepOnlyUnsavedFilesInLog();
         gSoundHandlers = {loadCommonSound("tap"), loadCommonSound("gamesnap"), loadCommonSound("crowd")};
         gMarketingURL = settings.build.marketingURL;
         loadStores();
         buildTopLevel();
         setStoreLinks(settings.build);
         gBookManager = &books;
+    }
+
+    /// A release build logs nothing, but a save that was lost is told on standard error, where a user can find it.
+    void keepOnlyUnsavedFilesInLog() {
+        oldPrint = setLogSink({});
+        listen(engine->faults, [this](const Fault& fault) {
+            if (fault.kind == Fault::Kind::unsavedFile && *oldPrint) (*oldPrint)(fault.message);
+        });
     }
 
     void startLocalisation() {

@@ -19,12 +19,6 @@ std::string deviceLanguage() {
     return device().isIOS() ? device().uiLanguage : device().localeLanguage;
 }
 
-/// The code becomes part of the paths of voice-overs, so it must be a plain name.
-bool isLanguageCode(std::string_view code) {
-    constexpr char kAllowed[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_";
-    return !code.empty() && code.find_first_not_of(kAllowed) == std::string_view::npos;
-}
-
 }  // namespace
 
 config::config(BuildFlags flags) : BuildFlags(std::move(flags)), pLanguage(deviceLanguage()) {}
@@ -33,7 +27,7 @@ void config::init() {
     pLanguage = startLanguage();
     if (readOptions()) return;
     pIsFirst = true;
-    if (files().exists(pFileName, Directory::documents)) files().setAside(pFileName);
+    if (files().isTaken(pFileName, Directory::documents)) files().setAside(pFileName);
     save();
 }
 
@@ -58,7 +52,8 @@ bool config::readOptions() {
     if (!root) return false;
     const auto language = root->child("language");
     const auto music = root->child("music"), voice = root->child("voice"), text = root->child("text");
-    if (!language || !music || !voice || !text || !isLanguageCode(language->text())) return false;
+    if (!language || !music || !voice || !text || !hasItem(pAvailableLanguages, language->text()))
+        return false;  // a language that is not offered has no voices and half its texts, and is a path besides
 
     pLanguage = language->text();
     pMusicOn = music->text() == "true";

@@ -116,7 +116,7 @@ void Engine::step() {
     services.network.step();
     // A write reaches the disk after it has returned, so what the disk refused is told here.
     for (const auto& name : services.platform.files.takeFailedWrites())
-        logLine("[FILES] - {} could not be saved", name);
+        reportFault(Fault::Kind::unsavedFile, fmt::format("[FILES] - {} could not be saved", name));
     services.scheduler.fireTimers();
     services.scheduler.frames.emit();
     services.tweener.step();

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -51,6 +52,27 @@ void flushFolderOf(const fs::path& file) {
     if (folder < 0) return;
     ::fsync(folder);
     ::close(folder);
+}
+
+constexpr std::string_view kDraftMark = ".draft";
+
+std::string draftName(const fs::path& path) {
+    return path.string() + std::string(kDraftMark) + std::to_string(::getpid());
+}
+
+/// The process that writes a draft, when the name is one.
+std::optional<pid_t> writerOf(const fs::path& path) {
+    const std::string name = path.filename().string();
+    const std::size_t mark = name.rfind(kDraftMark);
+    if (mark == std::string::npos || mark == 0) return {};
+    const std::string_view digits = std::string_view(name).substr(mark + kDraftMark.size());
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return {};
+    return static_cast<pid_t>(std::stol(std::string(digits)));
+}
+
+bool isRunning(pid_t process) {
+    return process > 0 && process != ::getpid() && (::kill(process, 0) == 0 || errno == EPERM);
 }
 
 bool moveFile(const fs::path& from, const fs::path& to) {
@@ -165,6 +187,12 @@ bool Files::exists(std::string_view name, Directory directory) const {
     return isFile(pathFor(name, directory));
 }
 
+bool Files::isTaken(std::string_view name, Directory directory) const {
+    const auto path = pathFor(name, directory);
+    std::error_code error;
+    return path && fs::exists(fs::symlink_status(*path, error));
+}
+
 std::optional<std::string> Files::read(std::string_view name, Directory directory) const {
     const auto path = pathFor(name, directory);
     if (!isFile(path)) return std::nullopt;
@@ -179,10 +207,11 @@ std::optional<std::string> Files::read(std::string_view name, Directory director
 bool Files::write(std::string_view name, std::string_view bytes, Directory directory) {
     const auto path = writablePathFor(name, directory);
     if (!path || !makeFolderFor(*path)) return false;
-    if (pStillToSetAside.erase({std::string(name), directory}) && isFile(path) && !setAside(name, directory))
+    if (pStillToSetAside.erase({std::string(name), directory}) && isTaken(name, directory) &&
+        !setAside(name, directory))
         return false;
     // Named after the process, so that two running copies of the app never write into one draft.
-    fs::path draft = path->string() + ".draft" + std::to_string(::getpid());
+    fs::path draft = draftName(*path);
     const int descriptor = writeDraft(draft, bytes);
     if (descriptor < 0) {
         ::unlink(draft.c_str());
@@ -206,9 +235,34 @@ bool Files::setAside(std::string_view name, Directory directory) {
     const std::string stem = std::string(name) + ".damaged";
     std::string free = stem;
     for (int number = 2; exists(free, directory); ++number) free = stem + std::to_string(number);
-    if (rename(name, free, directory)) return true;
+    const auto source = writablePathFor(name, directory), target = writablePathFor(free, directory);
+    if (source && target && isTaken(name, directory) && moveFile(*source, *target)) return true;
     pStillToSetAside.emplace(name, directory);
     return false;
+}
+
+int Files::removeStaleDrafts(Directory directory) {
+    if (directory == Directory::resource) return 0;
+    settle();
+    int removed = 0;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(rootOf(directory), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const auto writer = writerOf(entry->path());
+        if (writer && !isRunning(*writer) && entry->is_regular_file(error) && ::unlink(entry->path().c_str()) == 0)
+            ++removed;
+    }
+    return removed;
+}
+
+std::optional<std::string> whyUnusable(const Files::Roots& roots) {
+    std::error_code error;
+    if (!fs::is_directory(roots.resource / "resource", error) || !fs::is_directory(roots.resource / "books", error))
+        return "there are no resources at " + roots.resource.string();
+    fs::create_directories(roots.documents, error);
+    if (!fs::is_directory(roots.documents, error))
+        return roots.documents.string() + " is not a folder in which saves can be kept";
+    return std::nullopt;
 }
 
 void Files::settle() const {

@@ -31,6 +31,8 @@ public:
     std::optional<std::filesystem::path> pathFor(std::string_view name, Directory directory) const;
 
     bool exists(std::string_view name, Directory directory = Directory::resource) const;
+    /// Whether anything has the name, a file or not.
+    bool isTaken(std::string_view name, Directory directory = Directory::documents) const;
     std::optional<std::string> read(std::string_view name, Directory directory = Directory::resource) const;
 
     /// Writes the bytes to a temporary file at once. A thread of its own then flushes that to the disk and renames it
@@ -42,9 +44,14 @@ public:
     bool rename(std::string_view from, std::string_view to, Directory directory = Directory::documents);
     bool remove(std::string_view name, Directory directory = Directory::documents);
 
-    /// Moves an unreadable file to a name that is still free ("users.json.damaged", "users.json.damaged2" ...).
-    /// If that fails, each write to the name tries again first, and gives up rather than replace the file.
+    /// Moves an unreadable file, or whatever else is in a file's place, to a name that is still free
+    /// ("users.json.damaged", "users.json.damaged2" ...). If that fails, each write to the name tries again first, and
+    /// gives up rather than replace the file.
     bool setAside(std::string_view name, Directory directory = Directory::documents);
+
+    /// Removes the drafts that a killed copy of the app left in the directory, and returns how many. Those of copies
+    /// that still run are theirs, and stay.
+    int removeStaleDrafts(Directory directory = Directory::documents);
 
     /// Returns once every write is on the disk. Before a fork, so that the copy starts with none under way.
     void settle() const;
@@ -61,6 +68,10 @@ private:
     std::set<std::pair<std::string, Directory>> pStillToSetAside;
     std::unique_ptr<Flusher> pFlusher;
 };
+
+/// Why the app cannot start on these folders: a resource folder without the app's resources, or documents that are
+/// not a folder and cannot be made one. Absent when it can.
+std::optional<std::string> whyUnusable(const Files::Roots& roots);
 
 }  // namespace platform
 }  // namespace frostfin

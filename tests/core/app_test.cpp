@@ -44,6 +44,20 @@ TEST_F(StartUpTest, AWideScreenGetsSideBarsThatMarginsAreMeasuredFrom) {
     EXPECT_EQ(object->position(), (Point{1312, 835}));
 }
 
+TEST_F(StartUpTest, OnANearSquareScreenMarginsAreMeasuredFromTheScenery) {
+    for (const platform::PixelSize size : {platform::PixelSize{1000, 1000}, {800, 800}, {1100, 1000}, {1200, 1000}}) {
+        headless.window.resize(size);
+        start();
+        const auto object = newGroup();
+        fromDeviceTop(object, 20);
+        EXPECT_EQ(object->y, 20) << size.width << "x" << size.height;
+        fromDeviceBottom(object, 20);
+        EXPECT_EQ(object->y, 940) << size.width << "x" << size.height;
+        fromDeviceLeft(object, 20);
+        EXPECT_EQ(object->x, 46);
+    }
+}
+
 TEST_F(StartUpTest, TheFirstSceneDependsOnTheDevice) {
     useBlankScenes({"scenes.qfxsplash", "scenes.mainmenu"});
     const auto firstSceneOf = [&](const char* identifier) {

@@ -33,27 +33,29 @@ TEST_F(ConfigTest, TheFirstLaunchTakesTheLanguageFromTheDevice) {
 TEST_F(ConfigTest, OptionsAreWrittenAtOnceAndWinAtTheNextLaunch) {
     start();
     EXPECT_TRUE(gConfig->pIsFirst);
-    gConfig->setLanguage("fr");
+    gConfig->setLanguage("it");
     gConfig->setMusicOn(false);
-    EXPECT_EQ(document("options.cfg"), optionsWith("fr", "false"));
+    EXPECT_EQ(document("options.cfg"), optionsWith("it", "false"));
 
-    folder.write("documents/options.cfg", optionsWith("fr", "TRUE"));
+    folder.write("documents/options.cfg", optionsWith("de", "TRUE"));
     start();
     EXPECT_FALSE(gConfig->pIsFirst);
-    EXPECT_EQ(gConfig->getLanguage(), "fr");
+    EXPECT_EQ(gConfig->getLanguage(), "de");
     EXPECT_FALSE(gConfig->getMusicOn());
     EXPECT_TRUE(gConfig->getVoiceOn());
 }
 
 TEST_F(ConfigTest, ADamagedFileIsKeptAsideAndWrittenAnew) {
+    headless.device.localeLanguage = "ru";  // as on a first launch
     for (const std::string& damaged :
          {std::string(), optionsWith("de").substr(0, 60), std::string("\0\xff</a>", 6),
-          std::string("<config><language>de</language></config>"), optionsWith(""), optionsWith("../../secret")}) {
+          std::string("<config><language>de</language></config>"), optionsWith(""), optionsWith("../../secret"),
+          optionsWith("fr"), optionsWith("zz"), optionsWith("EN"), optionsWith(" de")}) {
         SCOPED_TRACE(damaged);
         folder.write("documents/options.cfg", damaged);
         start();
         EXPECT_TRUE(gConfig->pIsFirst);
-        EXPECT_EQ(document("options.cfg"), optionsWith("en"));
+        EXPECT_EQ(document("options.cfg"), optionsWith("ru"));
         EXPECT_EQ(document("options.cfg.damaged"), damaged);
         headless.files.remove("options.cfg.damaged");
     }

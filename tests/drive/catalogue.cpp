@@ -30,7 +30,17 @@ std::string moduleIn(const XmlNode& element) {
 
 std::vector<Place> listBookPlaces(const std::filesystem::path& resources) {
     const platform::Files content({.resource = resources});
-    const auto read = [&](const std::string& file) { return xmlparser::ParseXmlText(content.read(file).value_or("")); };
+    // A file that is there must be whole, and a failure names it.
+    const auto read = [&](const std::string& file, const std::string& root) {
+        const auto text = content.read(file);
+        try {
+            const XmlNode document = xmlparser::ParseXmlText(text.value_or(""));
+            if (text && !document.child(root)) throw XmlError("there is no " + root);
+            return document;
+        } catch (const XmlError& error) {
+            throw Failure(file + ": " + error.what());
+        }
+    };
     std::vector<Place> places;
     for (const auto& folder : std::filesystem::directory_iterator(resources / "books")) {
         const std::string book = folder.path().filename();
@@ -38,9 +48,10 @@ std::vector<Place> listBookPlaces(const std::filesystem::path& resources) {
             const std::string id = element.requiredAttribute("id");
             places.push_back({book + "/" + id, book, id, module, isSpecial});
         };
-        if (const auto root = read("books/" + book + "/scenes.xml").child("book"))
+        if (const auto root = read("books/" + book + "/scenes.xml", "book").child("book"))
             for (const XmlNode& scene : root->children("scenes", "scene")) add(scene, moduleIn(scene), false);
-        for (const XmlNode& icon : read("resource/worldmap/" + book + "icons/icons.xml").children("layer", "icon"))
+        for (const XmlNode& icon :
+             read("resource/worldmap/" + book + "icons/icons.xml", "layer").children("layer", "icon"))
             if (const auto scene = icon.attribute("scene")) add(icon, *scene, true);
     }
     std::ranges::sort(places, {}, &Place::name);

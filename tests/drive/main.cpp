@@ -15,6 +15,13 @@ platform::PixelSize readSize(const std::string& text) {
     return size;
 }
 
+/// Stops before a run that would never save, or never show a thing.
+void checkFolders(const DriveOptions& options) {
+    platform::Files::Roots roots{.resource = options.resources, .documents = options.documents};
+    if (roots.documents.empty()) roots.documents = std::filesystem::temp_directory_path();
+    if (const auto problem = platform::whyUnusable(roots)) throw std::runtime_error(*problem);
+}
+
 bool list(const DriveOptions& options) {
     for (const Place& game : listGames(options.resources)) fmt::print("{}\t{}\n", game.name, game.module);
     return true;
@@ -40,7 +47,10 @@ int main(int argc, char** argv) {
     cli.add_option("--resources", options.resources, "The resource directory");
 
     const auto command = [&](const char* name, const char* purpose, std::function<bool()> run) {
-        return cli.add_subcommand(name, purpose)->callback([&allWell, run] { allWell = run(); });
+        return cli.add_subcommand(name, purpose)->callback([&allWell, &options, run] {
+            checkFolders(options);
+            allWell = run();
+        });
     };
     command("list", "Print each game's NAME and its module key or scene", [&] { return list(options); });
     command("play", "Let each game's autoplayer play it", [&] {

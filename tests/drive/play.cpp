@@ -1,4 +1,5 @@
 #include "core/globals.h"
+#include "core/libs/tablehelper.h"
 #include "core/usersmanagement/progressmanager.h"
 #include "core/usersmanagement/usersmanager.h"
 #include "drive/commands.h"
@@ -27,17 +28,19 @@ void openChest(Child& child) {
     child.expect(gUsersManager->getCurrentUserCoins() == coins + kChestCoins, "the chest pays 50 coins");
 }
 
-// Read back from the files, so that only what was stored counts.
+// Read back from the files, so that only what was stored counts. Nothing here writes to them.
 void checkStored(Child& child, const Place& game, const std::optional<std::string>& card) {
+    files().settle();
     usersmanager users;
     users.load();
-    users.setCurrentUser(gUsersManager->getCurrentUserId());
     progressmanager progress;
     progress.load();
-    child.expect(progress.isGameCompleted(users.getCurrentUserId(), game.book, game.id),
-                 "the game is stored as completed");
-    child.expect(users.getCurrentUserCoins() == gUsersManager->getCurrentUserCoins(), "the coins are stored");
-    if (card) child.expect(users.userHasCard(*card), "the card " + *card + " is stored");
+    const int player = gUsersManager->getCurrentUserId();
+    child.expect(progress.isGameCompleted(player, game.book, game.id), "the game is stored as completed");
+    const auto stored = users.pData.find(player);
+    const bool isStored = stored != users.pData.end();
+    child.expect(isStored && stored->second.coins == gUsersManager->getCurrentUserCoins(), "the coins are stored");
+    if (card) child.expect(isStored && hasItem(stored->second.cards, *card), "the card " + *card + " is stored");
 }
 
 void playTwice(Child& child, const Place& game) {

@@ -5,6 +5,10 @@ foreach(game ${games})
   add_test(Play.${game} ${drive} play ${game})
 endforeach()
 
+# A screen squarer than the canvas leaves bands above and below it, which nothing that plays may fall into.
+add_test(PlaySquare ${drive} --size 1000x1000 play)
+set_tests_properties(PlaySquare PROPERTIES COST 100)
+
 foreach(language ${journey_languages})
   add_test(Journey.${language} ${drive} journey --language ${language})
   set_tests_properties(Journey.${language} PROPERTIES COST 100)

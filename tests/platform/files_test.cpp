@@ -1,6 +1,8 @@
 #include "platform/files.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "support/fulldisk.h"
 #include "support/temporaryfolder.h"
@@ -67,6 +69,23 @@ TEST_F(FilesTest, AFileThatCouldNotBeSetAsideIsNeverReplaced) {
     EXPECT_TRUE(files.write("save", "new") && files.write("save", "newer"));
     EXPECT_EQ(files.read("save.damaged", documents), "damaged");
     EXPECT_FALSE(files.exists("save.damaged2", documents));
+}
+
+TEST_F(FilesTest, OnlyTheDraftsOfCopiesThatAreGoneAreRemoved) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string goneDraft = ".draft" + std::to_string(gone);
+    const std::string running = "users.json.draft" + std::to_string(getppid());
+    const std::vector<std::string> kept{"users.json", "users.json.damaged", "notes.draft", "a.draft12x", running};
+    for (const std::string& name : kept) files.write(name, "kept");
+    for (const std::string& name : {"users.json" + goneDraft, "sub/usersdata.json" + goneDraft}) files.write(name, "x");
+    files.settle();
+
+    EXPECT_EQ(files.removeStaleDrafts(), 2);
+    for (const std::string& name : kept) EXPECT_EQ(files.read(name, documents), "kept") << name;
+    EXPECT_FALSE(files.exists("users.json" + goneDraft, documents));
+    EXPECT_EQ(files.removeStaleDrafts(resource), 0);
 }
 
 }  // namespace

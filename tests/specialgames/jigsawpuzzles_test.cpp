@@ -200,12 +200,22 @@ TEST_F(Jigsaw, TheSliderStoresItsLevelAndOnlyItsEndGivesTheMost) {
     EXPECT_EQ(count(), "24");
 }
 
-TEST_F(Jigsaw, AStrangeProgressFileReadsAsTheFirstLevel) {
-    for (const char* text : {R"({"pLevel": 6})", R"({"pLevel": 0, "pPuzzles": 2})", R"({"pLevel": "3"})", "[3]", "{"}) {
+TEST_F(Jigsaw, AStrangeProgressFileIsSetAsideAndReadsAsTheFirstLevel) {
+    for (const char* text : {R"({"pLevel": 6})", R"({"pLevel": 0, "pPuzzles": 2})", R"({"pLevel": "3"})", "[3]", "{",
+                             R"({"pLevel": 2, "pPuzzles": {"3": "4"}})", R"({"pLevel": 2, "pPuzzles": {"3": 99}})",
+                             R"({"pLevel": 2147483647})", R"({"pLevel": 2, "pPuzzles": {"3": -1}})"}) {
         files().write("puzzlesdata.json", text);
-        EXPECT_EQ(stored().getLastLevel(), 1) << text;
+        const puzzlesdata data = stored();
+        EXPECT_EQ(data.getLastLevel(), 1) << text;
+        EXPECT_FALSE(data.isPuzzleCompleted("3")) << text;
+        EXPECT_EQ(files().read("puzzlesdata.json.damaged", Directory::documents), text);
+        files().remove("puzzlesdata.json.damaged");
     }
-    EXPECT_TRUE(files().exists("puzzlesdata.json.damaged", Directory::documents));
+    files().write("puzzlesdata.json", R"({"pLevel": 2, "pPuzzles": {"3": 4, "custom": 5}})");
+    EXPECT_EQ(stored().getLastLevel(), 2);
+    EXPECT_EQ(stored().getPuzzleLevel("3"), 4);
+    EXPECT_FALSE(stored().isPuzzleCompleted(kCustom));
+    EXPECT_FALSE(files().exists("puzzlesdata.json.damaged", Directory::documents));
 }
 
 TEST_F(Jigsaw, PlayNeedsNoAdGate) {
@@ -218,7 +228,13 @@ TEST_F(Jigsaw, ALayoutThatCannotBeReadLeadsBackToTheChooser) {
     CreatorParams params;
     params.grid = {9, 9};
     gotoSceneWithHistory(kCreator, {.params = sceneParams(params)}, false);
-    child.run(1500ms);
+    try {
+        child.run(1500ms);
+        ADD_FAILURE() << "a missing layout is not reported";
+    } catch (const Failure& failure) {
+        EXPECT_THAT(failure.what(), testing::HasSubstr("layout9x9.xml: there is no layout"));
+    }
+    for (int frame = 0; frame < 2 * kFramesPerSecond; ++frame) engine().step();
     EXPECT_EQ(scenes().currentName(), kChooser);
     EXPECT_TRUE(gWallet->pScoreBar->isVisible);
 

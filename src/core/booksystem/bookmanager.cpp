@@ -21,12 +21,19 @@ bool bookmanager::loadFromFile(const std::string& file, const std::string& folde
     pResourcesPath = folder;
     forgetScenes();
 
-    const auto document = xmlparser::loadFile(folder + file, directory);
-    if (document)
+    try {
+        const auto document = xmlparser::loadFile(folder + file, directory);
+        if (!document) {
+            logLine("[Book Manager] - Error: Book file doesn't exist: {}", file);
+            return false;
+        }
         parseBook(*document);
-    else
-        logLine("[Book Manager] - Error: Book file doesn't exist: {}", file);
-    return document.has_value();
+        return true;
+    } catch (const XmlError& error) {
+        forgetScenes();
+        reportFault(Fault::Kind::corruptFile, fmt::format("[Book Manager] - {}{}: {}", folder, file, error.what()));
+        return false;
+    }
 }
 
 void bookmanager::forgetScenes() {

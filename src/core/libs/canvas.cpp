@@ -9,8 +9,11 @@ Point canvasOrigin() {
     return screen().centre() - kCanvasCentre;
 }
 
+// On a screen squarer than the canvas the content area reaches above and below it, where there is no scenery.
 Rect visibleCanvas() {
-    return Rect::around(kCanvasCentre, screen().content).inset(gWideScreenCorrection, 0);
+    return Rect::around(kCanvasCentre, screen().content)
+        .inset(gWideScreenCorrection, 0)
+        .intersected(Rect::at({}, kCanvas));
 }
 
 void fromDeviceTop(const Ref<DisplayObject>& object, double margin) {

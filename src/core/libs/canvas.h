@@ -14,7 +14,8 @@ inline constexpr Point kCanvasCentre{kCanvas.width / 2, kCanvas.height / 2};
 
 /// The canvas's top-left corner in content coordinates: where a layer's group stands.
 Point canvasOrigin();
-/// The part of the canvas that is seen, between the side bars, in canvas coordinates.
+/// The part of the canvas that is seen, between the side bars, in canvas coordinates. It never reaches beyond the
+/// canvas, into the bands that a near-square screen leaves above and below it.
 Rect visibleCanvas();
 
 // Each sets one coordinate of an object that lies in a group placed like a layer.

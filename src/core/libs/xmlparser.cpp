@@ -184,14 +184,18 @@ std::optional<XmlNode> loadRoot(const std::string& file, std::string_view root, 
     try {
         if (const auto document = loadFile(file, directory)) return document->child(root);
     } catch (const XmlError& error) {
-        logLine("{}: {}", file, error.what());
+        // Content is ours and must be whole; a save may be spoilt, and is set aside by its reader.
+        if (directory == Directory::resource)
+            reportFault(Fault::Kind::corruptFile, fmt::format("{}: {}", file, error.what()));
+        else
+            logLine("{}: {}", file, error.what());
     }
     return {};
 }
 
 bool saveFile(const std::string& text, const std::string& file, Directory directory) {
     if (files().write(file, text, directory)) return true;
-    logLine("{}: cannot be written", file);
+    reportFault(Fault::Kind::unsavedFile, fmt::format("{} could not be saved", file));
     return false;
 }
 

@@ -11,10 +11,11 @@ namespace {
 
 constexpr char kFile[] = "users.json";
 
+/// No change of coins ever leaves a balance below 0, so a file that holds one is damaged.
 bool readPlayer(const Json& json, Player& player) {
     using savefields::read;
     return read(json["id"], player.id) && read(json["name"], player.name) && read(json["avatarId"], player.avatarId) &&
-           read(json["avatarImage"], player.avatarImage) && read(json["coins"], player.coins) &&
+           read(json["avatarImage"], player.avatarImage) && read(json["coins"], player.coins) && player.coins >= 0 &&
            read(json["cards"], player.cards);
 }
 

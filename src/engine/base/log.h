@@ -20,7 +20,17 @@ void logLine(fmt::format_string<Args...> format, Args&&... args) {
 }
 
 struct Fault {
-    enum class Kind { unhandledError, missingFile, corruptFile, missingAnimation, missingGlyph, badContent };
+    /// `unsavedFile`: a save that the disk did not take, which the app tells the user of even when it logs nothing
+    /// else.
+    enum class Kind {
+        unhandledError,
+        missingFile,
+        corruptFile,
+        missingAnimation,
+        missingGlyph,
+        badContent,
+        unsavedFile
+    };
     Kind kind;
     std::string message;
 };

@@ -16,7 +16,7 @@ std::optional<Json> loadTable(const std::string& file, Directory directory) {
 }
 
 bool loadSave(const std::string& file, const std::function<bool(const Json&)>& read) {
-    if (!files().exists(file, Directory::documents)) return false;
+    if (!files().isTaken(file, Directory::documents)) return false;
     const auto table = Json::parse(files().read(file, Directory::documents).value_or(""));
     if (table && read(*table)) return true;
     const bool moved = files().setAside(file);
@@ -26,7 +26,7 @@ bool loadSave(const std::string& file, const std::function<bool(const Json&)>& r
 
 bool saveTable(const Json& table, const std::string& file, Directory directory) {
     const bool saved = files().write(file, table.dump(), directory);
-    if (!saved) logLine("[STORE] - {} could not be saved", file);
+    if (!saved) reportFault(Fault::Kind::unsavedFile, fmt::format("[STORE] - {} could not be saved", file));
     return saved;
 }
 

@@ -43,8 +43,9 @@ Layout::Layout(const XmlNode& element) {
 std::optional<Layout> loadLayout(const std::string& file) {
     try {
         if (const auto root = xmlparser::loadRoot(kLayouts + file, "layout")) return Layout(*root);
+        reportFault(Fault::Kind::missingFile, fmt::format("[JIGSAW] - {}{}: there is no layout", kLayouts, file));
     } catch (const XmlError& error) {
-        logLine("[JIGSAW] - {}: {}", file, error.what());
+        reportFault(Fault::Kind::corruptFile, fmt::format("[JIGSAW] - {}{}: {}", kLayouts, file, error.what()));
     }
     return {};
 }

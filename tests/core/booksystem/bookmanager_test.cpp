@@ -35,6 +35,16 @@ TEST_F(BookManagerTest, LoadingSaysWhetherItWorkedAndForgetsTheCurrentScene) {
     EXPECT_FALSE(gBookManager->gotoScene("game"));
 }
 
+TEST_F(BookManagerTest, ADamagedBookFileIsReportedByName) {
+    headless.files.write("books/truncated/scenes.xml", "<book id=\"truncated\"><scenes><scene id=\"a\"><sound");
+    headless.files.write("books/empty/scenes.xml", "");
+    for (const std::string book : {"truncated", "empty"}) {
+        EXPECT_FALSE(gBookManager->loadFromFile("scenes.xml", "books/" + book + "/", Directory::documents));
+        EXPECT_FALSE(gBookManager->gotoScene("a"));
+        faults.expect(Fault::Kind::corruptFile, fmt::format("books/{}/scenes.xml: ", book));
+    }
+}
+
 TEST_F(BookManagerTest, SavesOnlyWithABackupOfTheOldFile) {
     const auto write = [&](const std::string& name) { headless.files.write(kFolder + name, "old"); };
     const auto backupName = [](int secondsFromNow) {

@@ -24,6 +24,13 @@ struct Stored {
     std::atomic<bool> isPlaying;
 };
 
+int draftsIn(const std::filesystem::path& folder) {
+    files().settle();
+    return std::ranges::count_if(std::filesystem::directory_iterator(folder), [](const auto& entry) {
+        return entry.path().filename().string().find(".draft") != std::string::npos;
+    });
+}
+
 int storedLevel() {
     return gProgressManager->getGameLevel("airhockey", "northam");
 }
@@ -58,6 +65,7 @@ TEST(Saves, SurviveTheAppBeingKilledAtAnyMoment) {
         EXPECT_THAT(gUsersManager->getCurrentUserCoins() - stored.coins, testing::AnyOf(-1, 0, 1));
         EXPECT_THAT(storedLevel() - stored.level, testing::AnyOf(-1, 0, 1));
         EXPECT_EQ(gConfig->pIsFirst, kills == 0);
+        EXPECT_EQ(draftsIn(documents.path()), 0);  // those of the copy that was killed are gone
         if (kills == kKills) break;
         stored.coins = gUsersManager->getCurrentUserCoins();
         stored.level = storedLevel();

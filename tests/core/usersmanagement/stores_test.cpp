@@ -98,6 +98,7 @@ TEST_F(StoresTest, AContinentIsClearedByAllOfItsReadableIcons) {
     start();
     play("clock");
     EXPECT_THAT(gProgressManager->getCompletedContinents(), ElementsAre("europe"));
+    faults.expect(Fault::Kind::corruptFile, "africaicons/icons.xml: XmlParser: unclosed layer");
     play("b");
     EXPECT_THAT(gProgressManager->getCompletedContinents(), UnorderedElementsAre("europe", "asia"));
     gUsersManager->setCurrentUser(1);
@@ -129,6 +130,8 @@ TEST_F(StoresTest, OnAFullDiskPlayGoesOnAndTheLastSavesStayWhole) {
         gConfig->setMusicOn(false);
         gUsersManager->deleteUser(1);
     }
+    for (const char* file : {"users.json", "usersdata.json", "options.cfg"})
+        faults.expect(Fault::Kind::unsavedFile, file + std::string(" could not be saved"));
     EXPECT_EQ(gUsersManager->getCurrentUserCoins(), 5100);
     EXPECT_THAT(gProgressManager->getCurrentUserCompletedGames(), SizeIs(2));
     start();
@@ -144,6 +147,24 @@ TEST_F(StoresTest, ASaveThatTheDiskRefusesAfterwardsIsLogged) {
     headless.files.settle();
     step();
     EXPECT_EQ(timesLogged("users.json could not be saved"), 1);
+    faults.expect(Fault::Kind::unsavedFile, "users.json");
+}
+
+TEST_F(StoresTest, ALostSaveIsToldOnStandardErrorInARelease) {
+    std::vector<std::string> printed;
+    setLogSink([&](const std::string& line) { printed.push_back(line); });  // in place of standard error
+    settings.keepLog = false;
+    start();
+    printed.clear();
+    std::filesystem::create_directories(folder.path() / "documents/usersdata.json/in the way");
+    logLine("an ordinary line");
+    play();
+    headless.files.settle();
+    step();
+    EXPECT_THAT(printed, ElementsAre(HasSubstr("usersdata.json could not be saved")));
+    faults.expect(Fault::Kind::unsavedFile, "usersdata.json");
+    stop();
+    setLogSink([this](const std::string& line) { log.push_back(line); });
 }
 
 TEST_F(StoresTest, TheAppRunsWithoutAWritableDocumentsDirectory) {
@@ -154,6 +175,7 @@ TEST_F(StoresTest, TheAppRunsWithoutAWritableDocumentsDirectory) {
     play();
     EXPECT_EQ(gUsersManager->getCurrentUserCoins(), 5050);
     EXPECT_GT(timesLogged("users.json could not be saved"), 0);
+    faults.take();
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ void play(Child& child, airplanerush& game) {
     child.waitForTurn();
     int held = 0;
     while (!game.pGameFinished) {
-        const bool hasHadEnough = game.pScore >= 5 && !RewardCard::isDue();
+        const bool hasHadEnough = game.pScore >= 5 && !game.isCardDue();
         const double rise = Child::centreOf(target(game, hasHadEnough ? game.pObjects : game.pGems)).y -
                             Child::centreOf(game.pPlane.skeleton).y;
         const int wanted = (rise > kCloseEnough) - (rise < -kCloseEnough);

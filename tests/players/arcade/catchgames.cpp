@@ -36,7 +36,7 @@ bool isFalling(const catchgame& game) {
 /// Tilts. A child who never missed could play for ever, so this one tires once the card is won.
 void catchFruit(Child& child, arcade::catchfallingobjects& game) {
     child.waitFor([&] { return !game.pAnimating; }, "the first level");
-    for (double x = game.pBucket->x; !game.pGameFinished && (game.pLevel < 2 || RewardCard::isDue());) {
+    for (double x = game.pBucket->x; !game.pGameFinished && (game.pLevel < 2 || game.isCardDue());) {
         if (looksAgain(child)) x = aim(game, [](const auto&) { return true; }) + wobble(child).x;
         leanTowards(child, game, x);
         if (game.pScore.pCurrentScore > 3 && isFalling(game)) child.midPlay();

@@ -57,7 +57,7 @@ void takeStep(Child& child, const mazechase& game, Way way) {
 
 void play(Child& child, mazechase& game) {
     Way way = Way::stopped;
-    while (game.pLivesLeft > 0 && (RewardCard::isDue() || game.pSavedTrees.count < 5)) {
+    while (game.pLivesLeft > 0 && (game.isCardDue() || game.pSavedTrees.count < 5)) {
         if (wayToSave(game) != way) child.run(kReactionTime);  // every turn takes a small child a moment
         takeStep(child, game, way = wayToSave(game));
         if (game.pPlayer.pActive && game.pSavedTrees.count > 0) child.midPlay();

@@ -26,7 +26,7 @@ bool diveFor(Child& child, pickupbottles& game, bool burning) {
 }
 
 void play(Child& child, pickupbottles& game) {
-    while (RewardCard::isDue() || game.pScore < 3)
+    while (game.isCardDue() || game.pScore < 3)
         child.expect(diveFor(child, game, false), "a child who keeps tidying up keeps the fire away");
     diveFor(child, game, true);
     child.waitFor([&] { return game.pGameFinished; }, "three bottles to burn", 60s);

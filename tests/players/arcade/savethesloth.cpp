@@ -27,7 +27,7 @@ void knockDownASaw(Child& child, savethesloth& game) {
 
 void play(Child& child, savethesloth& game) {
     child.waitFor([&] { return game.pLives == 2; }, "a saw that is left alone to cut the branch");
-    while (game.pLives > 0 && (RewardCard::isDue() || game.pScore < 5)) knockDownASaw(child, game);
+    while (game.pLives > 0 && (game.isCardDue() || game.pScore < 5)) knockDownASaw(child, game);
     child.waitFor([&] { return game.pLives == 0; }, "the third fall", 60s);
 }
 

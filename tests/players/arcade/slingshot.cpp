@@ -1,7 +1,6 @@
 #include "core/booksystem/sceneitems/games/arcade/slingshot.h"
 
 #include "core/booksystem/sceneitems/games/arcade/slingshotchooselevel.h"
-#include "core/usersmanagement/progressmanager.h"
 #include "core/usersmanagement/usersmanager.h"
 #include "drive/catalogue.h"
 #include "players/smallchild.h"
@@ -16,10 +15,14 @@ constexpr double kFall = 450, kSpeedPerPull = 3.5;  // as a child soon learns th
 constexpr int kPatience = 20;                       // shots at one level
 constexpr Point kDrop{-20, 0};                      // far too short a pull
 
+/// The level that shows the little card, while there is one; else the first that is not ticked yet.
 void chooseNextLevel(Child& child) {
     child.waitForOverlay(slingshotchooselevel::kName);
     const auto& buttons = dynamic_cast<slingshotchooselevel&>(*scenes().overlay()).pButtons;
-    child.tap(buttons.at(std::min(gProgressManager->getGameLevel(), slingshot::kLevels - 1)));
+    const int next = slingshot::holdsCard(slingshot::kCardLevel) && slingshot::savedLevel() >= slingshot::kCardLevel
+                         ? slingshot::kCardLevel
+                         : std::min(slingshot::savedLevel() + 1, slingshot::kLevels);
+    child.tap(buttons.at(next - 1));
     child.waitFor([] { return !scenes().overlay(); }, "the level to be set up");
 }
 

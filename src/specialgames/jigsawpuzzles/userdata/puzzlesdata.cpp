@@ -7,21 +7,28 @@ namespace {
 
 constexpr char kFile[] = "puzzlesdata.json";
 
-int storedLevel(const Json& value) {
-    const int level = value.integer().value_or(1);
-    return level >= 1 && level <= kLevelCount ? level : 1;
+/// A level that no board has is a damaged file, not a level to play.
+bool readLevel(const Json& value, int& level) {
+    const auto stored = value.integer();
+    if (!stored || *stored < 1 || *stored > kLevelCount) return false;
+    level = *stored;
+    return true;
 }
 
 }  // namespace
 
 void puzzlesdata::loadFile() {
     pData = {};
-    loadSave(kFile, [this](const Json& table) {
-        pData.pLevel = storedLevel(table["pLevel"]);
-        for (const auto& [id, level] : table["pPuzzles"].members())
-            if (id != kCustom) pData.pPuzzles[id] = storedLevel(level);
-        return table.isObject();
+    const bool wasRead = loadSave(kFile, [this](const Json& table) {
+        const Json &level = table["pLevel"], &puzzles = table["pPuzzles"];
+        if (!table.isObject() || !(level.isNull() || readLevel(level, pData.pLevel))) return false;
+        if (!puzzles.isNull() && !puzzles.isObject()) return false;
+        for (const auto& [id, stored] : puzzles.members())
+            if (!readLevel(stored, pData.pPuzzles[id])) return false;
+        pData.pPuzzles.erase(kCustom);
+        return true;
     });
+    if (!wasRead) pData = {};
 }
 
 void puzzlesdata::saveFile() const {

@@ -28,6 +28,7 @@ TEST_F(LocalizeTest, AMalformedFileCountsAsMissing) {
     start();
     EXPECT_EQ(_->t("Play"), "Play");
     EXPECT_EQ(timesLogged("strings.lan: XmlParser: unclosed string"), 1);
+    faults.expect(Fault::Kind::corruptFile, "resource/strings.lan: XmlParser: unclosed string");
 }
 
 TEST_F(LocalizeTest, PicksAmongAnElementsOwnTranslations) {

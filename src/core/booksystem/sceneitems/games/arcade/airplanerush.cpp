@@ -135,7 +135,7 @@ void airplanerush::nextIteration() {
 }
 
 void airplanerush::nextLevel() {
-    if (++*pLevel == kCardLevel && RewardCard::isDue()) createCard();
+    if (++*pLevel == kCardLevel && isCardDue()) createCard();
     pDesiredSpeed += kSpeedPerLevel;
     pMaxObjectCreationTime -= kGapPerLevel;
     if (pMaxObjectCreationTime < kShortestGap) pMaxObjectCreationTime = kShortestGap + 1;

@@ -117,7 +117,7 @@ void catchfallingobjects::showTimeBonus() {
 
 void catchfallingobjects::nextIteration_good() {
     const int level = ++*pLevel;
-    if (level == kCardLevel && RewardCard::isDue()) dropCard(pDisplayGroup, rng().between(200, 800));
+    if (level == kCardLevel && isCardDue()) dropCard(pDisplayGroup, rng().between(200, 800));
     buildPegs();
     physics().setGravity({0, 1.0 + 2 * level});
     resetScore();

@@ -134,7 +134,7 @@ void mazechase::plantTrees() {
     const std::vector<Cell> cells = unsortTable(freeCells());
     for (int id = 1; id <= kTargets; ++id) {
         Ref<DisplayObject> object;
-        if (id == 1 && RewardCard::isDue()) {
+        if (id == 1 && isCardDue()) {
             object = dealCard(pBoardRepresentation, {.faceScale = 0.5, .scale = 0.2, .rotation = 10});
         } else {
             object = newPiece(pBoardRepresentation, "palmera.png", {27, 43});

@@ -215,7 +215,7 @@ void pickupbottles::createBottle() {
 }
 
 void pickupbottles::dropOn(Spot& spot) {
-    if (*pLevel >= kCardLevel && !isInPlay(pCard) && RewardCard::isDue()) {
+    if (*pLevel >= kCardLevel && !isInPlay(pCard) && isCardDue()) {
         spot.pBottle = dealCard(pGameGroup, {.faceScale = 0.5, .scale = 0.5});
         dropOnto(*this, pCard, spot.place);
     } else {

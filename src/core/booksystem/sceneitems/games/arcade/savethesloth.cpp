@@ -131,7 +131,7 @@ void savethesloth::setOff(Point from) {
 void savethesloth::startLevel() {
     openInput();
     scheduleBatch(kFirstBatch);
-    if (RewardCard::isDue()) dealCard(pGameGroup, {.faceScale = 0.5, .scale = 0.5, .rotation = 10}, kCardPlace);
+    if (isCardDue()) dealCard(pGameGroup, {.faceScale = 0.5, .scale = 0.5, .rotation = 10}, kCardPlace);
 }
 
 void savethesloth::showText(const std::string& text) {

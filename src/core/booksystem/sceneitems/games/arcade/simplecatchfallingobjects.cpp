@@ -70,7 +70,7 @@ void simplecatchfallingobjects::updateTime() {
 }
 
 void simplecatchfallingobjects::createBall() {
-    if (!isInPlay(pCard) && pTime < kCardTime && RewardCard::isDue()) createCard();
+    if (!isInPlay(pCard) && pTime < kCardTime && isCardDue()) createCard();
 
     const bool isFish = rng().between(1, 100) < pProbFish;
     pProbFish = isFish ? 0 : pProbFish + 10;

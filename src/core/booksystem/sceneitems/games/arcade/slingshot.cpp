@@ -52,7 +52,7 @@ Ref<Group> slingshot::build(const ItemSource& source) {
     beforeBuild(source);
     physics().start();
     physics().setGravity(kGravity);
-    pMaxLevel = gProgressManager->getGameLevel();
+    pMaxLevel = savedLevel();
 
     // Behind the scenery, so that the snowball gets the touches on the pictures in front of it.
     onTouch(newHitArea(pDisplayGroup, Rect::at({}, kCanvas)), [this](const Touch& touch) {
@@ -142,6 +142,12 @@ void slingshot::startLevel(int level) {
         pState = State::shooting;
         if (pInstructions) pInstructions->startAnimation(kHintDelay);
     });
+}
+
+int slingshot::savedLevel() {
+    const int level = gProgressManager->getGameLevel();
+    if (level < 0 || level > kLevels) logLine("[SLINGSHOT] - The stored level {} is not one of the {}", level, kLevels);
+    return std::clamp(level, 0, kLevels);
 }
 
 bool slingshot::holdsCard(int level) {
@@ -313,7 +319,7 @@ void slingshot::openChest(const Ref<Group>& chest) {
 // The card leaves the world, so that it stays in the middle of the screen wherever the camera goes.
 void slingshot::takeCard() {
     const Ref<RewardCard> card = pCard;
-    awardCard(gProgressManager->getGameLevel());
+    awardCard(savedLevel());
     physics().bodyOf(card)->removeSelf();
     card->setPosition(pDisplayGroup->contentToLocal(card->localToContent({})));
     card->rotation = 0;

@@ -21,6 +21,8 @@ public:
     /// Sets a level up. Only the chooser starts one, so the base's nextIteration() does nothing.
     void startLevel(int level);
     static bool holdsCard(int level);
+    /// The best level won, from the progress store: 0 to kLevels, whatever a damaged save holds.
+    static int savedLevel();
 
     State pState = State::init;
     int pScore = 0;

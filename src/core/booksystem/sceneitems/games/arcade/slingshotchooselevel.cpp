@@ -4,7 +4,6 @@
 #include "core/libs/advancedtext.h"
 #include "core/libs/autosizedimage.h"
 #include "core/libs/pressandspring.h"
-#include "core/usersmanagement/progressmanager.h"
 #include "engine/display/shapes.h"
 
 namespace frostfin::arcade {
@@ -43,7 +42,7 @@ void slingshotchooselevel::create() {
     newRect(view(), screen().area(), kBlack.withAlpha(0.8))->swallowInput();
     newAutoSizedImage(view(), kFolder + "popupbg.png", Size{872, 706}, screen().centre());
     addLabel(view(), "Choose Level", screen().centre() - Point{0, 230}, 90, 8);
-    const int savedLevel = gProgressManager->getGameLevel();
+    const int savedLevel = slingshot::savedLevel();
     for (int level = 1; level <= slingshot::kLevels; ++level) addButton(level, savedLevel);
 }
 

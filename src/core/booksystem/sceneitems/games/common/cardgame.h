@@ -14,6 +14,9 @@ public:
         : gameabstract(std::move(gameModule)), pAnimalId(std::move(animalId)) {}
     void pause() override;
 
+    /// Whether a card is to be put into play.
+    bool isCardDue() const { return RewardCard::isDue(pAnimalId); }
+
     Ref<RewardCard> pCard;
 
 protected:

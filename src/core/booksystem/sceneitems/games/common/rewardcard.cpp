@@ -15,10 +15,11 @@ constexpr Millis kRevealTime = 500ms;
 
 }  // namespace
 
-bool RewardCard::isDue() {
+bool RewardCard::isDue(const std::string& card) {
     const auto game = gBookManager->getCurrentSceneName();
     return game && gBookManager->pId &&
-           !gProgressManager->isGameCompleted(gUsersManager->getCurrentUserId(), gBookManager->pId, game);
+           (!gProgressManager->isGameCompleted(gUsersManager->getCurrentUserId(), gBookManager->pId, game) ||
+            !gUsersManager->userHasCard(card));
 }
 
 void RewardCard::init() {

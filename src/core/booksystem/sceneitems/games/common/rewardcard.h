@@ -17,8 +17,9 @@ public:
         Millis shrinkAfter = 2000ms;
     };
 
-    /// Whether the current player has still to complete the game of the current book scene.
-    static bool isDue();
+    /// Whether the current player has still to complete the game of the current book scene, or lacks its card: a
+    /// player whose cards were lost with a damaged save wins the card again.
+    static bool isDue(const std::string& card);
 
     /// Throws when the catalogue has no such card.
     RewardCard(std::string cardId, double faceScale) : pCardId(std::move(cardId)), pFaceScale(faceScale) {}

@@ -5,11 +5,14 @@
 #include <map>
 
 #include "core/libs/tablehelper.h"
+#include "engine/base/log.h"
 
 namespace frostfin::maths {
 namespace {
 
 constexpr int kSmallestWhole = 2;
+// Far beyond what a child of seven counts to, and small enough that listing every operation costs nothing.
+constexpr int kLargestWhole = 100;
 
 /// Both kinds split a whole in two parts: an addition joins them, a subtraction takes one away.
 Operation split(Kind kind, int whole, int part) {
@@ -60,8 +63,13 @@ std::string Operation::spacedText() const {
 }
 
 OperationSettings readOperations(const XmlNode& puzzle) {
-    const int maximum = puzzle.requiredInteger("max");
+    int maximum = puzzle.requiredInteger("max");
     if (maximum < kSmallestWhole) throw XmlError(fmt::format("no operation fits a @max of {}", maximum));
+    if (maximum > kLargestWhole) {
+        reportFault(Fault::Kind::badContent,
+                    fmt::format("[OPERATIONS] - @max {} is beyond {}, which is used instead", maximum, kLargestWhole));
+        maximum = kLargestWhole;
+    }
     return {.kinds = readWords<Kind>(puzzle, "operations",
                                      {{"addition", Kind::addition}, {"substraction", Kind::substraction}}),
             .maximum = maximum};

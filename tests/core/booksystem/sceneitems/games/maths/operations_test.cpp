@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "engine/base/log.h"
+#include "engine/base/random.h"
 #include "players/maths/sums.h"
 
 namespace frostfin::maths {
@@ -11,6 +13,8 @@ namespace {
 
 using enum Kind;
 using enum RepeatRule;
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::UnorderedElementsAreArray;
 
 TEST(Operations, EveryDrawEndsRightAndWithinItsBoundsEvenWhenTheResultsAreUsedUp) {
@@ -113,6 +117,24 @@ TEST(Operations, BadPuzzlesAreReported) {
         const XmlNode puzzle = xmlparser::ParseXmlText("<puzzle " + attributes + "/>").required("puzzle");
         EXPECT_THROW(readOperationsAndResultTypes(puzzle), XmlError) << attributes;
     }
+}
+
+TEST(Operations, AHugeMaximumIsBoundedAndReported) {
+    std::vector<std::string> log;
+    const LogSink former = setLogSink([&](const std::string& line) { log.push_back(line); });
+    for (const char* maximum : {"2147483647", "20000", "101"}) {
+        const XmlNode puzzle =
+            xmlparser::ParseXmlText(fmt::format("<puzzle operations='addition,substraction' max='{}'/>", maximum))
+                .required("puzzle");
+        const OperationSettings settings = readOperations(puzzle);
+        EXPECT_EQ(settings.maximum, 100);
+        Random random(1);
+        OperationGenerator generator;
+        for (int draw = 0; draw < 20; ++draw) EXPECT_LE(generator.createComplexOperation(settings, random).c, 100);
+    }
+    setLogSink(former);
+    EXPECT_THAT(
+        log, ElementsAre(HasSubstr("@max 2147483647 is beyond 100"), HasSubstr("@max 20000"), HasSubstr("@max 101")));
 }
 
 }  // namespace
