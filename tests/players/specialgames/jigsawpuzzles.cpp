@@ -90,7 +90,7 @@ std::vector<std::pair<Point, double>> placesIn(const puzzle& board, const Ref<Im
 }  // namespace
 
 Point placeOf(const puzzle& board, const Piece& piece) {
-    constexpr double kAlike = 1.5, kUnnoticed = 50;  // a difference so much larger, or so small, is not seen
+    constexpr double kAlike = 1.1, kUnnoticed = 50;  // a difference so much larger, or so small, is not seen
     const Ref<Image> capture = captureObject(piece.image);
     const Bitmap seen = pixelsShown(capture);
     capture->removeSelf();
