@@ -97,6 +97,16 @@ TEST_F(Jigsaw, AMoveInTheTrayWaitsThenPullsOrScrolls) {
     }
 }
 
+// Each place moves to the next piece's: a player that went by the places would still win.
+TEST_F(Jigsaw, ThePlayerMatchesThePicturesAndFailsWhenThePlacesLieElsewhere) {
+    puzzle& board = start(2);
+    std::vector<Point> places;
+    for (const SnapPoint& point : board.pSnapPoints) places.push_back(point.position);
+    std::ranges::rotate(places, places.begin() + 1);
+    for (std::size_t id = 0; id < places.size(); ++id) board.pSnapPoints[id].position = places[id];
+    EXPECT_THROW(assemble(child, board), Failure);
+}
+
 TEST_F(Jigsaw, APieceReturnsOnlyOverTheTrayAndNeverLeavesTheScreen) {
     puzzle& board = start(5);
     Piece& piece = nextPiece(child, board);

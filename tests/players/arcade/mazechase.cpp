@@ -34,7 +34,12 @@ Way wayToSave(const mazechase& game) {
         danger.insert(excavator->pPosition);
         for (const Way way : kWays) danger.insert(excavator->pPosition.towards(way));
     }
-    return firstStep(game.getPlayerPosition(), goals, danger);
+    // A target on the jaguar's own cell is taken only by stepping off and back onto it.
+    const Cell here = game.getPlayerPosition();
+    if (goals.erase(here))
+        for (const Way way : kWays)
+            if (!isWall(here.towards(way))) goals.insert(here.towards(way));
+    return firstStep(here, goals, danger);
 }
 
 Way wayIntoTrouble(const mazechase& game) {

@@ -13,9 +13,26 @@ bool isUp(const moles::Mole& mole) {
     return sprite.sequence() == "coming" && !sprite.isPlaying();
 }
 
-/// Lets the first mole have its egg, then taps as fast as a small child can until the moles are faster.
+/// Lets the first mole that comes up have its egg, and taps the others meanwhile, so that the mistake costs one life.
+void spareOneMole(Child& child, moles& game) {
+    child.waitFor([&] { return std::ranges::any_of(game.pMoles, isUp); }, "a mole");
+    const Ref<animation> spared = std::ranges::find_if(game.pMoles, isUp)->item;
+    while (spared->pMainSprite->sequence() == "coming") {
+        const auto other = std::ranges::find_if(
+            game.pMoles, [&](const moles::Mole& mole) { return mole.item != spared && isUp(mole); });
+        if (other == game.pMoles.end())
+            child.step();
+        else
+            tapLate(child, other->item->pDisplayGroup);
+    }
+}
+
+/// Makes its one mistake, then taps as fast as a small child can until the moles are faster.
 void play(Child& child, moles& game) {
-    child.makeMistake([&] { child.waitFor([&] { return std::ranges::any_of(game.pMoles, isUp); }, "a mole"); });
+    const int lives = game.pLives.size();
+    child.makeMistake([&] { spareOneMole(child, game); });
+    child.run(kReactionTime);
+    child.expect(std::ssize(game.pLives) >= lives - 1, "one mistake costs one life");
     while (!game.pGameFinished) {
         const auto mole = std::ranges::find_if(game.pMoles, isUp);
         if (mole == game.pMoles.end()) {

@@ -79,12 +79,15 @@ void playJigsaw(Child& child, chooseoperationjigsaw& game) {
     });
 }
 
+/// Clear of the buttons, and where no other object could take the tap: over the middle of it, or close to it.
 bool isInEasyReach(const Ref<DisplayObject>& object, const tapflyingoperation& game) {
-    constexpr double kClearOfButtons = 200, kClearOfOthers = 150;
-    return screen().area().inset(kClearOfButtons, 100).contains(Child::centreOf(object)) &&
-           std::ranges::count_if(game.pFlyingObjects, [&](const auto& other) {
-               return distance(other->position(), object->position()) < kClearOfOthers;
-           }) == 1;
+    constexpr double kClearOfButtons = 200, kMargin = 40;
+    const Point centre = Child::centreOf(object);
+    return screen().area().inset(kClearOfButtons, 100).contains(centre) &&
+           std::ranges::none_of(game.pFlyingObjects, [&](const auto& other) {
+               return other != object && other->isShown() &&
+                      other->contentBounds().inset(-kMargin, -kMargin).contains(centre);
+           });
 }
 
 void playFlying(Child& child, tapflyingoperation& game) {

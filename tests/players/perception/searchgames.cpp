@@ -4,6 +4,7 @@
 #include "core/usersmanagement/usersmanager.h"
 #include "drive/catalogue.h"
 #include "engine/render/bitmap.h"
+#include "support/likeness.h"
 
 namespace frostfin {
 namespace {
@@ -29,12 +30,30 @@ void play(Child& child, Game& game) {
     }
 }
 
-/// Always looks for the icon that lies uppermost on the pile.
+/// Where the picture shows the thing on the icon: the icon's ground left out, at any size that a thing may have there.
+Point lookFor(const Ref<Image>& icon, const Ref<Image>& picture) {
+    constexpr double kSmallest = 60, kLargest = 250, kStep = 1.1;  // content units across the thing
+    Bitmap thing = pixelsShown(icon);
+    clearGround(thing);
+    const Rect extent = opaqueExtent(thing);
+    const Bitmap scene = pixelsShown(picture);
+    const double pixelsPerUnit = scene.width / picture->contentBounds().width();
+    std::vector<double> scales;
+    for (double across = kSmallest; across <= kLargest; across *= kStep)
+        scales.push_back(across * pixelsPerUnit / std::max(extent.width(), extent.height()));
+
+    const Likeness likeness = Sight(scene).find(thing, scales);
+    const Point pixel = likeness.at(extent.centre());
+    const Rect shown = picture->contentBounds();
+    return {shown.left + pixel.x / pixelsPerUnit, shown.top + pixel.y / pixelsPerUnit};
+}
+
+/// Always looks for the icon that lies uppermost on the pile, since only that one can be seen.
 void findObjects(Child& child, findit& game) {
     for (std::size_t top = game.pObjects.size(); top-- > 0;) {
         const Ref<Image> icon = game.pObjects[top].image;
         child.expect(icon->contentBounds().width() > 100, "the wanted icon is shown");
-        tapAndEarn(child, Child::centreOf(game.pTouchableObjects[top].area));
+        tapAndEarn(child, lookFor(icon, game.pBackgroundImage));
         child.expect(icon->contentBounds().width() < 1, "a found icon leaves the pile");
         child.midPlay();
     }

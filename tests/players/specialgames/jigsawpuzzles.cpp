@@ -6,6 +6,7 @@
 #include "drive/catalogue.h"
 #include "specialgames/jigsawpuzzles/choosejigsaw.h"
 #include "specialgames/jigsawpuzzles/userdata/puzzlesdata.h"
+#include "support/likeness.h"
 
 namespace frostfin::jigsaw {
 
@@ -42,8 +43,74 @@ Piece& nextPiece(Child& child, puzzle& board) {
     return *board.pTray->getSortedScrollItems().at(0);
 }
 
+namespace {
+
+/// The first of the images in an object whose file lies in the folder, or nothing.
+Ref<Image> imageIn(const Ref<DisplayObject>& object, const std::string& folder) {
+    if (const auto image = object.as<Image>()) return image->file().starts_with(folder) ? image : Ref<Image>();
+    if (const auto group = object.as<Group>())
+        for (const auto& child : group->children())
+            if (const auto found = imageIn(child, folder)) return found;
+    return {};
+}
+
+/// The colour of most of the opaque pixels.
+Pixel commonColour(const Bitmap& picture) {
+    std::map<std::tuple<int, int, int>, int> counts;
+    for (const Pixel& pixel : picture.pixels)
+        if (pixel.a == 255) ++counts[{pixel.r, pixel.g, pixel.b}];
+    if (counts.empty()) return {0, 0, 0, 255};
+    const auto [r, g, b] = std::ranges::max_element(counts, {}, [](const auto& each) { return each.second; })->first;
+    return {std::uint8_t(r), std::uint8_t(g), std::uint8_t(b), 255};
+}
+
+/// A picture over white paper.
+Bitmap onPaper(Bitmap picture) {
+    for (Pixel& pixel : picture.pixels) {
+        const int paper = 255 - pixel.a;
+        pixel = {std::uint8_t(pixel.r + paper), std::uint8_t(pixel.g + paper), std::uint8_t(pixel.b + paper), 255};
+    }
+    return picture;
+}
+
+/// The places where the piece looks most like a part of the picture, likest first, on the board.
+std::vector<std::pair<Point, double>> placesIn(const puzzle& board, const Ref<Image>& picture, const Bitmap& pixels,
+                                               const Bitmap& sought, const Piece& piece) {
+    const double scale = pixels.width / picture->size.width * piece.image->size.width / sought.width;
+    std::vector<std::pair<Point, double>> places;
+    for (const Likeness& likeness : Sight(pixels).findAll(sought, {scale})) {
+        const Point pixel = likeness.at({sought.width / 2.0, sought.height / 2.0});
+        const Point local{(pixel.x / pixels.width - 0.5) * picture->size.width,
+                          (pixel.y / pixels.height - 0.5) * picture->size.height};
+        places.emplace_back(board.pBoard->contentToLocal(picture->localToContent(local)), likeness.difference);
+    }
+    return places;
+}
+
+}  // namespace
+
 Point placeOf(const puzzle& board, const Piece& piece) {
-    return board.pSnapPoints.at(piece.pId - 1).position;
+    constexpr double kAlike = 1.1, kUnnoticed = 50;  // a difference so much larger, or so small, is not seen
+    const Ref<Image> capture = captureObject(piece.image);
+    const Bitmap seen = pixelsShown(capture);
+    capture->removeSelf();
+    const auto byPicture = placesIn(board, board.pReference, pixelsShown(board.pReference), seen, piece);
+    const auto [best, difference] = byPicture.front();
+    const bool isPlain = std::ranges::any_of(byPicture, [&](const auto& other) {
+        return distance(other.first, best) > piece.pRealHeight / 4 && other.second < kAlike * difference + kUnnoticed;
+    });
+    if (!isPlain) return best;
+
+    // Where the picture looks the same in more than one place, only the piece's shape tells: its edge lies on the
+    // outline's lines, drawn thicker so that a small slip still counts.
+    const Ref<Image> outline = imageIn(board.pBoard, kLayouts);
+    const Bitmap lines = pixelsShown(outline);
+    const Pixel ink = commonColour(lines);
+    const int edge = std::max(4, std::min(seen.width, seen.height) / 16);
+    const double pixelsPerPiecePixel = lines.width / outline->size.width * piece.image->size.width / seen.width;
+    const Bitmap paper = onPaper(thickened(lines, int(edge * pixelsPerPiecePixel), ink));
+    const auto byShape = placesIn(board, outline, paper, edgeOf(seen, edge, ink), piece);
+    return byShape.front().first;
 }
 
 void assemble(Child& child, puzzle& board, std::size_t left) {
@@ -59,7 +126,8 @@ namespace {
 
 void misplaceAndMend(Child& child, puzzle& board) {
     Piece& piece = nextPiece(child, board);
-    put(child, board, piece, board.pSnapPoints.at(piece.pId % board.pPieces.size()).position);
+    Piece& other = *board.pTray->getSortedScrollItems().at(1);
+    put(child, board, piece, placeOf(board, other));
     child.expect(piece.pSnapPoint && !piece.pPlaced, "a wrong piece snaps, but does not count");
     child.run(500ms);
     put(child, board, piece, placeOf(board, piece));
@@ -70,6 +138,8 @@ void play(Child& child) {
     if (scenes().currentName() == kChooser) choosePicture(child, child.whim.between(1, 5));
     child.waitForOverlay(kLevelPopup);
     puzzle& board = startLevel(child, child.whim.between(2, kLevelCount));
+    // The pieces are matched against the picture, so the child looks at it.
+    if (board.pReference->alpha == 0) child.tapItem("referencebutton");
     const int coins = gUsersManager->getCurrentUserCoins();
 
     misplaceAndMend(child, board);

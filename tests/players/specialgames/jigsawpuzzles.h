@@ -16,6 +16,7 @@ void carry(Child& child, puzzle& board, Piece& piece, Point to);
 void put(Child& child, puzzle& board, Piece& piece, Point to);
 /// The uppermost piece of the tray, once that has come to rest.
 Piece& nextPiece(Child& child, puzzle& board);
+/// Where the board's picture shows what the piece shows, as a child matches them: not the game's own place for it.
 Point placeOf(const puzzle& board, const Piece& piece);
 /// Places pieces from the tray until so many are left in it.
 void assemble(Child& child, puzzle& board, std::size_t left = 0);

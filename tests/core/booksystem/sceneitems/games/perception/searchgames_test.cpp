@@ -51,6 +51,15 @@ TEST_F(FindIt, TheHandPointsAtTheObjectThatTheBoxShows) {
     EXPECT_EQ((*hand)->position(), game.pTouchableObjects.back().area->position());
 }
 
+// Each hit area takes the place of the next object's: a player that tapped the areas would still win.
+TEST_F(FindIt, ThePlayerLooksInThePictureAndFailsWhenTheAreasLieElsewhere) {
+    std::vector<Point> places;
+    for (const auto& place : game.pTouchableObjects) places.push_back(place.area->position());
+    std::ranges::rotate(places, places.begin() + 1);
+    for (std::size_t id = 0; id < places.size(); ++id) game.pTouchableObjects[id].area->setPosition(places[id]);
+    EXPECT_THROW(Autoplayer::of(game.pGameModule)(child), Failure);
+}
+
 TEST_F(FindIt, APictureAsksForOtherObjectsWhenItComesAgainAndLeavesNothingBehind) {
     const std::size_t shown = game.pGameGroup->children().size();
     std::map<std::string, std::set<std::string>> asked;
