@@ -27,8 +27,21 @@ void spareOneMole(Child& child, moles& game) {
     }
 }
 
+/// Taps every mole that is up, as a child who comes to the game in the middle of it would, until no egg has been
+/// lost for a while: the mistake that follows is then the only one that costs a life.
+void catchUp(Child& child, moles& game) {
+    for (std::size_t lives = 0; lives != game.pLives.size();) {
+        lives = game.pLives.size();
+        for (const Millis until = now() + 1500ms; now() < until;) {
+            const auto mole = std::ranges::find_if(game.pMoles, isUp);
+            mole == game.pMoles.end() ? child.step() : tapLate(child, mole->item->pDisplayGroup);
+        }
+    }
+}
+
 /// Makes its one mistake, then taps as fast as a small child can until the moles are faster.
 void play(Child& child, moles& game) {
+    catchUp(child, game);
     const int lives = game.pLives.size();
     child.makeMistake([&] { spareOneMole(child, game); });
     child.run(kReactionTime);
