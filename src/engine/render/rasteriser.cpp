@@ -5,6 +5,8 @@
 namespace frostfin {
 namespace {
 
+constexpr std::size_t kFewReaches = 48;  // draw calls that passes over parts of a frame may add
+
 /// Takes the drawing while it exists.
 class OffscreenTarget {
 public:
@@ -59,8 +61,19 @@ Rasteriser::Drawn Rasteriser::drawToWindow(const DrawList& list, std::span<const
     // A picture uploaded anew may differ by a shade where it has not moved.
     const bool isWhole = region.empty() || isSpoilt || pTextures.replacements() != replaced;
     const Rect whole(0, 0, list.width, list.height);
-    const int calls = draw(list, batches, FirstRow::bottom, isWhole ? std::span(&whole, 1) : region);
-    return {calls, isWhole};
+    if (isWhole) return {draw(list, batches, FirstRow::bottom, std::span(&whole, 1)), true};
+    // Each pass costs a draw call for every batch that reaches it: when there are many, one pass over the
+    // rectangle round them all is cheaper.
+    std::size_t reaches = 0;
+    Rect around = region.front();
+    for (const Rect& part : region) {
+        around = around.united(part);
+        for (const Batch& batch : batches)
+            reaches += batch.bounds.intersected(part).width() > 0 && batch.bounds.intersected(part).height() > 0;
+    }
+    if (region.size() > 1 && reaches > 2 * batches.size() + kFewReaches)
+        return {draw(list, batches, FirstRow::bottom, std::span(&around, 1)), false};
+    return {draw(list, batches, FirstRow::bottom, region), false};
 }
 
 Bitmap Rasteriser::drawToBitmap(const DrawList& list) {
