@@ -41,6 +41,12 @@ void blendAs(BlendMode mode) {
     }
 }
 
+/// Whether any of the batch's triangles may cover a pixel of the part.
+bool reaches(const Batch& batch, const Rect& part) {
+    const Rect shared = batch.bounds.intersected(part);
+    return shared.width() > 0 && shared.height() > 0;
+}
+
 /// Inside the scissor.
 void clearTo(Pixel ground) {
     glClearColor(ground.r / 255.f, ground.g / 255.f, ground.b / 255.f, ground.a / 255.f);
@@ -64,14 +70,14 @@ Rasteriser::Drawn Rasteriser::drawToWindow(const DrawList& list, std::span<const
     if (isWhole) return {draw(list, batches, FirstRow::bottom, std::span(&whole, 1)), true};
     // Each pass costs a draw call for every batch that reaches it: when there are many, one pass over the
     // rectangle round them all is cheaper.
-    std::size_t reaches = 0;
+    std::size_t reached = 0;
     Rect around = region.front();
     for (const Rect& part : region) {
         around = around.united(part);
-        for (const Batch& batch : batches)
-            reaches += batch.bounds.intersected(part).width() > 0 && batch.bounds.intersected(part).height() > 0;
+        reached +=
+            std::ranges::count_if(batches, [&part](const Batch& batch) { return frostfin::reaches(batch, part); });
     }
-    if (region.size() > 1 && reaches > 2 * batches.size() + kFewReaches)
+    if (region.size() > 1 && reached > 2 * batches.size() + kFewReaches)
         return {draw(list, batches, FirstRow::bottom, std::span(&around, 1)), false};
     return {draw(list, batches, FirstRow::bottom, region), false};
 }
@@ -154,6 +160,7 @@ int Rasteriser::draw(const DrawList& list, std::span<const Batch> batches, First
         scissor(part);
         clearTo(list.ground);
         for (const Batch& batch : batches) {
+            if (!reaches(batch, part)) continue;
             const Rect clip = scissorFor(batch).intersected(part);
             if (clip.width() <= 0 || clip.height() <= 0) continue;
             scissor(clip);
