@@ -63,7 +63,10 @@ struct Engine::Services {
     void onWindowEvent(platform::WindowEvent event) {
         using enum platform::WindowEvent;
         switch (event) {
-            case resized: screen.pixels = sizeOf(platform.window); break;
+            case resized:
+                screen.pixels = sizeOf(platform.window);
+                renderer.invalidate();
+                break;
             case exposed: renderer.invalidate(); break;
             case suspended: setSuspended(true); break;
             case resumed:

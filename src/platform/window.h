@@ -50,6 +50,9 @@ public:
     virtual std::vector<InputEvent> poll() = 0;
     /// Makes the GL context current. The headless side makes it only now, so runs that never draw need no GL.
     virtual void beginDrawing() = 0;
+    /// How many presents ago the picture in the back buffer was drawn: 1 when it still holds the last frame, 0 when
+    /// nothing can be said of it. Asked after `beginDrawing`, before drawing.
+    virtual int bufferAge() = 0;
     virtual void present() = 0;
 
     virtual void setKeyboardShown(bool shown) = 0;

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "core/config.h"
 #include "core/globals.h"
 #include "core/libs/scenechange.h"
 #include "drive/commands.h"
@@ -42,13 +43,15 @@ Figures launchClearedWindow() {
     return launchWindow([](platform::PixelSize) { glClear(GL_COLOR_BUFFER_BIT); });
 }
 
+void drawTriangle(platform::PixelSize size) {
+    DrawList list{.width = size.width, .height = size.height, .area = Rect(0, 0, size.width, size.height)};
+    Mesh triangle{.vertices = {{0, 0}, {100, 0}, {0, 100}}, .indices = {0, 1, 2}};
+    list.add({.clip = list.area}, triangle);
+    Rasteriser().drawToWindow(list);
+}
+
 Figures launchBareWindow() {
-    return launchWindow([](platform::PixelSize size) {
-        DrawList list{.width = size.width, .height = size.height, .area = Rect(0, 0, size.width, size.height)};
-        Mesh triangle{.vertices = {{0, 0}, {100, 0}, {0, 100}}, .indices = {0, 1, 2}};
-        list.add({.clip = list.area}, triangle);
-        Rasteriser().drawToWindow(list);
-    });
+    return launchWindow(drawTriangle);
 }
 
 Figures launchApp() {
@@ -117,10 +120,66 @@ Figures idleShareOfCore() {
     return {(processorTime() - before) / span, (threadProcessorTime() - mainBefore) / span};
 }
 
+using Share = std::pair<double, double>;  // of a core: all threads, and the main thread alone
+constexpr int kMotionFrames = 20 * kFramesPerSecond;
+
+/// Steps as the app does for 20 s, sleeping between frames.
+Share shareOfCoreOver(const std::function<void()>& frame) {
+    const Millis before = processorTime(), mainBefore = threadProcessorTime();
+    for (int i = 0; i < kMotionFrames; ++i) {
+        std::this_thread::sleep_for(kFrameTime);
+        frame();
+    }
+    const Millis span = kFrameTime * kMotionFrames;
+    return {(processorTime() - before) / span, (threadProcessorTime() - mainBefore) / span};
+}
+
+// A window that has drawn its triangle and only polls.
+Figures bareWindowAtRest() {
+    platform::DesktopWindow window({});
+    window.beginDrawing();
+    drawTriangle(window.size());
+    window.present();
+    const auto [all, main] = shareOfCoreOver([&] { window.poll(); });
+    return {all, main};
+}
+
+Figures screenNobodyTouches(const std::string& scene) {
+    const TemporaryFolder folder;
+    platform::Desktop desktop({}, folder.roots(kOptions.resources));
+    App app(desktop.platform(), {});
+    gConfig->pIsFirst = false;
+    const auto frame = [] {
+        engine().step();
+        engine().draw();
+    };
+    for (int i = 0; i < 5 * kFramesPerSecond; ++i) frame();
+    gotoSceneWithHistory(scene);
+    for (int i = 0; i < 10 * kFramesPerSecond; ++i) frame();
+    if (scenes().currentName() != scene) throw Failure(scene + " did not open");
+    glFinish();
+    const auto [all, main] = shareOfCoreOver(frame);
+    return {all, main};
+}
+
+void measureMotion() {
+    const std::pair<const char*, std::function<Figures()>> kinds[] = {
+        {"a bare window", bareWindowAtRest},
+        {"the title", [] { return screenNobodyTouches("scenes.licensesplash"); }},
+        {"the world map", [] { return screenNobodyTouches("scenes.mainmenu"); }}};
+    for (int round = 0; round < 2; ++round)
+        for (const auto& [name, measure] : kinds) {
+            const Figures share = inOwnProcess(measure);
+            if (share.empty()) throw Failure("a measurement died");
+            fmt::print("{}, nobody touching: {:.2f} % of a core, {:.2f} of it on the main thread\n", name,
+                       100 * share[0], 100 * share[1]);
+        }
+}
+
 }  // namespace
 }  // namespace frostfin
 
-// With a name, only that figure is taken: launch, growth or rest.
+// With a name, only that figure is taken: launch, growth, rest or motion.
 int main(int argc, char** argv) {
     using namespace frostfin;
     setenv("SDL_VIDEODRIVER", "offscreen", false);
@@ -134,6 +193,7 @@ int main(int argc, char** argv) {
         fmt::print("growth over {} game visits: {:.1f} MiB, with a peak of {:.0f} MiB\n", kVisits, visits[0],
                    visits[1]);
     }
+    if (wanted("motion")) measureMotion();
     if (wanted("rest")) {
         const Figures rest = take(idleShareOfCore);
         fmt::print("a screen on which nothing moves: {:.2f} % of a core, {:.2f} of it on the main thread\n",

@@ -57,4 +57,9 @@ struct DrawList {
     std::vector<Batch> batches;
 };
 
+/// Where the pixels of two lists may differ: a few rectangles in whole pixels, apart from each other. Outside them
+/// every pixel is covered by the same triangles, in the same states and order, so it comes out the same. Lists of
+/// another size, area or ground differ everywhere. Empty when the lists draw alike.
+std::vector<Rect> changedRegion(const DrawList& before, const DrawList& after);
+
 }  // namespace frostfin

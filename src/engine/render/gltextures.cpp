@@ -97,6 +97,7 @@ GlTextures::Copy& GlTextures::upload(const Sampling& sampling) {
     const bool isFirst = found == pCopies.end();
     if (!isFirst && found->second.serves(sampling)) return found->second;
 
+    if (!isFirst) ++pReplacements;
     const bool isHalved = isFirst && sampling.isReduced;
     Bitmap bitmap = isHalved ? sampling.texture->pixels().halved() : sampling.texture->pixels();
     while (std::max(bitmap.width, bitmap.height) > std::max(pLargestSide, 1)) bitmap = bitmap.halved();
@@ -136,7 +137,7 @@ void GlTextures::deleteUnused() {
     deleteIf([](const auto& texture) { return !texture; });
 }
 
-void GlTextures::makeRoomFor(const DrawList& frame) {
+bool GlTextures::makeRoomFor(const DrawList& frame) {
     // What lies under a covering picture may never be uploaded, and would be new in every frame.
     auto first = frame.batches.end();
     while (first != frame.batches.begin() && !(--first)->coversArea) {
@@ -144,7 +145,7 @@ void GlTextures::makeRoomFor(const DrawList& frame) {
     double newPixels = 0;
     for (const auto& texture : texturesOf({first, frame.batches.end()}))
         if (!pCopies.contains(texture)) newPixels += texture->size().width * texture->size().height;
-    if (newPixels < kScreenful) return;
+    if (newPixels < kScreenful) return false;
     const Textures needed = texturesOf(frame.batches);
     deleteIf([&](const auto& texture) { return !needed.contains(texture); });
     // A driver holds on to the pictures of its last drawing until that is finished and it has done another.
@@ -152,6 +153,7 @@ void GlTextures::makeRoomFor(const DrawList& frame) {
     glClear(GL_COLOR_BUFFER_BIT);
     glFinish();
     if (newPixels >= kHeavyScreen) platform::releaseFreeMemory();
+    return true;
 }
 
 void GlTextures::deleteIf(const std::function<bool(const std::shared_ptr<Texture>&)>& isSpare) {

@@ -32,8 +32,11 @@ public:
     void bind(const Sampling& sampling, std::size_t unit);
     void deleteUnused();
     /// A frame that brings a screenful of new pictures starts a new screen: the copies that it has no use for are
-    /// deleted at once, so that two screens are never in memory together. It spoils what was drawn before.
-    void makeRoomFor(const DrawList& frame);
+    /// deleted at once, so that two screens are never in memory together. That spoils what was drawn before, and
+    /// then it returns true.
+    bool makeRoomFor(const DrawList& frame);
+    /// How many copies have been made again, for a new size of drawing: each may change pixels that did not move.
+    int replacements() const { return pReplacements; }
 
     /// A bound texture of this size, with the pixels given or, for null, undefined ones.
     static unsigned create(int width, int height, const Pixel* pixels);
@@ -45,7 +48,7 @@ private:
     void deleteIf(const std::function<bool(const std::shared_ptr<Texture>&)>& isSpare);
 
     std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>> pCopies;
-    int pLargestSide = 0;
+    int pLargestSide = 0, pReplacements = 0;
     bool pMipmapsAnySize = false;
 };
 

@@ -5,6 +5,8 @@
 namespace frostfin {
 namespace {
 
+constexpr std::size_t kFewReaches = 48;  // draw calls that passes over parts of a frame may add
+
 /// Takes the drawing while it exists.
 class OffscreenTarget {
 public:
@@ -39,8 +41,14 @@ void blendAs(BlendMode mode) {
     }
 }
 
+/// Whether any of the batch's triangles may cover a pixel of the part.
+bool reaches(const Batch& batch, const Rect& part) {
+    const Rect shared = batch.bounds.intersected(part);
+    return shared.width() > 0 && shared.height() > 0;
+}
+
+/// Inside the scissor.
 void clearTo(Pixel ground) {
-    glDisable(GL_SCISSOR_TEST);
     glClearColor(ground.r / 255.f, ground.g / 255.f, ground.b / 255.f, ground.a / 255.f);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -52,19 +60,43 @@ void feed(GLuint attribute, GLint count, GLenum type, const void* first) {
 
 }  // namespace
 
-int Rasteriser::drawToWindow(const DrawList& list) {
-    pTextures.makeRoomFor(list);
+Rasteriser::Drawn Rasteriser::drawToWindow(const DrawList& list, std::span<const Rect> region) {
+    const int replaced = pTextures.replacements();
+    const bool isSpoilt = pTextures.makeRoomFor(list);
     const auto batches = uploadVisible(list);
-    draw(list, batches, FirstRow::bottom);
-    return static_cast<int>(batches.size());
+    // A picture uploaded anew may differ by a shade where it has not moved.
+    const bool isWhole = region.empty() || isSpoilt || pTextures.replacements() != replaced;
+    const Rect whole(0, 0, list.width, list.height);
+    if (isWhole) return {draw(list, batches, FirstRow::bottom, std::span(&whole, 1)), true};
+    // Each pass costs a draw call for every batch that reaches it: when there are many, one pass over the
+    // rectangle round them all is cheaper.
+    std::size_t reached = 0;
+    Rect around = region.front();
+    for (const Rect& part : region) {
+        around = around.united(part);
+        reached +=
+            std::ranges::count_if(batches, [&part](const Batch& batch) { return frostfin::reaches(batch, part); });
+    }
+    if (region.size() > 1 && reached > 2 * batches.size() + kFewReaches)
+        return {draw(list, batches, FirstRow::bottom, std::span(&around, 1)), false};
+    return {draw(list, batches, FirstRow::bottom, region), false};
 }
 
 Bitmap Rasteriser::drawToBitmap(const DrawList& list) {
     const auto batches = uploadVisible(list);
     const OffscreenTarget target(list.width, list.height);
-    draw(list, batches, FirstRow::top);
+    const Rect whole(0, 0, list.width, list.height);
+    draw(list, batches, FirstRow::top, std::span(&whole, 1));
     Bitmap bitmap(list.width, list.height);
     glReadPixels(0, 0, list.width, list.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    return bitmap;
+}
+
+Bitmap Rasteriser::readWindow(int width, int height) {
+    Bitmap bitmap(width, height);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    for (int y = 0; y < height / 2; ++y)  // the window's rows come bottom first
+        std::swap_ranges(&bitmap.at(0, y), &bitmap.at(0, y) + width, &bitmap.at(0, height - 1 - y));
     return bitmap;
 }
 
@@ -109,21 +141,34 @@ Rect Rasteriser::scissorFor(const Batch& batch) {
     return state.clip.intersected(uvToPixels(pTextures.upload(state.sampling).visibleUv).inset(-2, -2).rounded());
 }
 
-void Rasteriser::draw(const DrawList& list, std::span<const Batch> batches, FirstRow firstRow) {
+/// Each rectangle is a pass over the batches that reach into it, cut to it.
+int Rasteriser::draw(const DrawList& list, std::span<const Batch> batches, FirstRow firstRow,
+                     std::span<const Rect> region) {
     const double down = firstRow == FirstRow::top ? 1 : -1;
     const Transform pixelsToClip{.a = 2.0 / list.width, .d = down * 2 / list.height, .tx = -1, .ty = -down};
+    const auto scissor = [&](const Rect& rect) {
+        glScissor(static_cast<GLint>(rect.left),
+                  static_cast<GLint>(firstRow == FirstRow::top ? rect.top : list.height - rect.bottom),
+                  static_cast<GLsizei>(rect.width()), static_cast<GLsizei>(rect.height()));
+    };
 
     glViewport(0, 0, list.width, list.height);
     glDisable(GL_DITHER);
-    clearTo(list.ground);
     glEnable(GL_SCISSOR_TEST);
-    for (const Batch& batch : batches) {
-        const Rect clip = scissorFor(batch);
-        if (clip.width() <= 0 || clip.height() <= 0) continue;
-        glScissor(clip.left, firstRow == FirstRow::top ? clip.top : list.height - clip.bottom, clip.width(),
-                  clip.height());
-        drawBatch(batch, pixelsToClip);
+    int calls = 0;
+    for (const Rect& part : region) {
+        scissor(part);
+        clearTo(list.ground);
+        for (const Batch& batch : batches) {
+            if (!reaches(batch, part)) continue;
+            const Rect clip = scissorFor(batch).intersected(part);
+            if (clip.width() <= 0 || clip.height() <= 0) continue;
+            scissor(clip);
+            drawBatch(batch, pixelsToClip);
+            ++calls;
+        }
     }
+    return calls;
 }
 
 void Rasteriser::drawBatch(const Batch& batch, const Transform& pixelsToClip) {

@@ -9,6 +9,8 @@
 namespace frostfin {
 namespace {
 
+constexpr std::size_t kOldestFrame = 4;  // that a window's back buffer may hold and still be drawn in part
+
 DrawList paintStage(const std::optional<Rect>& crop) {
     const Screen& view = screen();
     const Point origin = view.toPixels({});
@@ -42,16 +44,45 @@ bool Renderer::draw() {
     return true;
 }
 
+void Renderer::invalidate() {
+    pIsShown = false;
+    pHistory.clear();
+}
+
 bool Renderer::buildFrame() {
     DrawList frame = paintStage(pCrop);
-    pIsShown = pIsShown && frame == pFrame;
+    if (pIsShown) {
+        pChanged = changedRegion(pFrame, frame);
+        pIsShown = pChanged.empty();
+    } else {
+        pChanged.clear();
+    }
     pFrame = std::move(frame);
     return !pIsShown;
 }
 
 void Renderer::rasterise() {
-    pDrawCalls = rasteriser().drawToWindow(pFrame);
+    Rasteriser& drawer = rasteriser();
+    // A back buffer that is several frames old needs what changed in each of them.
+    const std::size_t age = std::max(pWindow.bufferAge(), 0);
+    std::vector<Rect> region;
+    if (!pChanged.empty() && age >= 1 && age - 1 <= pHistory.size()) {
+        region = pChanged;
+        for (std::size_t frame = 0; frame + 1 < age; ++frame) {
+            if (pHistory[frame].empty()) region.clear();
+            if (region.empty()) break;
+            region.insert(region.end(), pHistory[frame].begin(), pHistory[frame].end());
+        }
+    }
+    const auto drawn = drawer.drawToWindow(pFrame, region);
+    pDrawCalls = drawn.drawCalls;
+    pDrawnArea = 0;
+    for (const Rect& rect : drawn.isWhole ? std::vector{Rect(0, 0, pFrame.width, pFrame.height)} : region)
+        pDrawnArea += rect.width() * rect.height();
+    pHistory.push_front(drawn.isWhole ? std::vector<Rect>{} : pChanged);
+    if (pHistory.size() > kOldestFrame) pHistory.pop_back();
     pIsShown = true;
+    pChanged.clear();
 }
 
 void Renderer::finish() {
@@ -69,6 +100,14 @@ bool Renderer::screenshot(const std::filesystem::path& file) {
 
 Bitmap Renderer::render(const DrawList& list) {
     return rasteriser().drawToBitmap(list);
+}
+
+Bitmap Renderer::windowPixels() {
+    return rasteriser().readWindow(pFrame.width, pFrame.height);
+}
+
+void Renderer::rasteriseWhole() {
+    rasteriser().drawToWindow(pFrame);
 }
 
 }  // namespace frostfin

@@ -1,7 +1,9 @@
 // Turns the stage into pixels in two steps, which can be timed apart: building the frame's draw list,
 // which needs no GL, and rasterising it. The GL context is first asked for by the second step.
+// Only what changed since the last frame is drawn again, where the window keeps what it showed.
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -21,16 +23,19 @@ public:
     /// Builds, rasterises and presents the frame, unless the window shows it already. Returns whether it drew.
     bool draw();
     /// The window has lost what was drawn on it.
-    void invalidate() { pIsShown = false; }
+    void invalidate();
 
     /// Returns whether the frame differs from the one last rasterised.
     bool buildFrame();
-    /// Draws the frame last built into the window, without presenting it.
+    /// Draws the frame last built into the window, without presenting it: only the part that changed, if the
+    /// window still holds the frames before.
     void rasterise();
     /// Waits until the GPU has drawn everything.
     void finish();
     /// Of the frame last rasterised.
     int drawCalls() const { return pDrawCalls; }
+    /// Of the frame last rasterised, the pixels drawn.
+    double drawnArea() const { return pDrawnArea; }
     /// Nothing is drawn outside `area`, in content units: the strips beside a picture narrower than the window keep
     /// the ground colour, whatever the stage holds over them.
     void cropTo(const Rect& area) { pCrop = area; }
@@ -40,6 +45,11 @@ public:
     /// Writes the snapshot as a PNG.
     bool screenshot(const std::filesystem::path& file);
     Bitmap render(const DrawList& list);
+    /// What the window holds now, top row first.
+    Bitmap windowPixels();
+    /// Draws the frame last rasterised again, all of it, as if the window had lost it. What the window then holds
+    /// is what drawing in part has to match.
+    void rasteriseWhole();
 
 private:
     Rasteriser& rasteriser();
@@ -49,7 +59,11 @@ private:
     DrawList pFrame;
     std::optional<Rect> pCrop;
     bool pIsShown = false;
+    std::vector<Rect> pChanged;  // of the frame last built, from the last rasterised; empty for all of it
+    /// What changed in each of the last frames drawn, the newest first, for a window that hands back older ones.
+    std::deque<std::vector<Rect>> pHistory;
     int pDrawCalls = 0;
+    double pDrawnArea = 0;
 };
 
 }  // namespace frostfin

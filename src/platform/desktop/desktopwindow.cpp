@@ -1,9 +1,12 @@
 #include "platform/desktop/desktopwindow.h"
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace frostfin::platform {
@@ -33,6 +36,47 @@ DesktopWindow::DesktopWindow(const Options& options)
     SDL_GL_SetSwapInterval(1);
     setIcon(pSurface.window(), options.icon);
     setKeyboardShown(false);
+    watchBackBuffer();
+}
+
+// The functions come through SDL, which has loaded the EGL that it draws with; the app links none of its own.
+void DesktopWindow::watchBackBuffer() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen") {
+        pKeepsFrame = true;  // a pbuffer, which a swap does not touch
+        return;
+    }
+    // Only these draw through EGL here; through GLX the lookup would hand back stubs for any name.
+    if (driver != "x11" && driver != "wayland" && driver != "KMSDRM") return;
+    const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+    const auto currentDisplay = reinterpret_cast<PFNEGLGETCURRENTDISPLAYPROC>(find("eglGetCurrentDisplay"));
+    const auto currentSurface = reinterpret_cast<PFNEGLGETCURRENTSURFACEPROC>(find("eglGetCurrentSurface"));
+    const auto queryString = reinterpret_cast<PFNEGLQUERYSTRINGPROC>(find("eglQueryString"));
+    const auto querySurface = reinterpret_cast<PFNEGLQUERYSURFACEPROC>(find("eglQuerySurface"));
+    const auto surfaceAttrib = reinterpret_cast<PFNEGLSURFACEATTRIBPROC>(find("eglSurfaceAttrib"));
+    if (!currentDisplay || !currentSurface || !queryString || !querySurface || !surfaceAttrib) return;
+    beginDrawing();
+    EGLDisplay display = currentDisplay();
+    EGLSurface surface = currentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return;
+
+    const char* extensions = queryString(display, EGL_EXTENSIONS);
+    if (extensions && std::string_view(extensions).find("EGL_EXT_buffer_age") != std::string_view::npos) {
+        pDisplay = display, pDrawable = surface;
+        pQuerySurface = reinterpret_cast<void (*)()>(querySurface);
+        return;
+    }
+    // Where the age is not told, a surface that can keep its picture through a swap is asked to.
+    EGLint behaviour = 0;
+    pKeepsFrame = surfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
+                  querySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
+}
+
+int DesktopWindow::bufferAge() {
+    if (pKeepsFrame) return 1;
+    EGLint age = 0;
+    const auto querySurface = reinterpret_cast<PFNEGLQUERYSURFACEPROC>(pQuerySurface);
+    return querySurface && querySurface(pDisplay, pDrawable, EGL_BUFFER_AGE_EXT, &age) ? age : 0;
 }
 
 void DesktopWindow::waitForEvent() {

@@ -31,6 +31,7 @@ public:
     PixelSize size() const override;
     std::vector<InputEvent> poll() override;
     void beginDrawing() override { pSurface.makeCurrent(); }
+    int bufferAge() override;
     void present() override;
 
     void setKeyboardShown(bool shown) override;
@@ -49,11 +50,17 @@ private:
     int freeFingerNumber() const;
     void cancelTouches();
     void setSuspended(bool suspended);
+    /// Learns whether the back buffer can be drawn on in part, which needs what it held to be known.
+    void watchBackBuffer();
 
     GlSurface pSurface;
     Accelerometer pAccelerometer;
     std::map<Pointer, FingerEvent> pFingers;  // the last event of each that is down
     bool pSuspended = false;
+    bool pKeepsFrame = false;  // a swap leaves the back buffer as it was
+    void* pDisplay = nullptr;
+    void* pDrawable = nullptr;
+    void (*pQuerySurface)() = nullptr;  // eglQuerySurface, where the driver tells a buffer's age
     std::vector<InputEvent> pEvents;
 };
 

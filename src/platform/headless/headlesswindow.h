@@ -21,6 +21,7 @@ public:
     std::vector<InputEvent> poll() override;
     void beginDrawing() override;
     /// Nothing is swapped, so the frame stays readable in the default framebuffer.
+    int bufferAge() override { return 1; }
     void present() override { ++framesPresented; }
 
     void setKeyboardShown(bool shown) override { isKeyboardShown = shown; }
