@@ -10,6 +10,7 @@ export default () => `
     <voices>{{id}}/speech/</voices>
     <checkbutton left="${LABEL.x}" top="560" width="150" height="150">checkbutton.png</checkbutton>
     <part name="page/character" animal="gallo" left="180" top="850" scale="0.08" flip="true"/>
+    <part name="page/playbutton"/>
     <part name="page/sounds" common="clac"/>
   </part>
   <part name="page/progressbar"/>

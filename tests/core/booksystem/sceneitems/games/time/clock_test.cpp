@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/booksystem/sceneitems/elasticbutton.h"
 #include "core/gametest.h"
 
 namespace frostfin::time {
@@ -69,6 +70,7 @@ protected:
 
 // A finger that is still on the hand when input closes lets it go where it was, and what it points at is unchanged.
 TEST_F(ClockGame, AReleaseWhileClosedPutsTheHandBack) {
+    pressPlayButton(child);
     child.waitForTurn();
     const double rotation = game.pHoursHand->rotation;
     child.press(onTheHand(rotation));
@@ -81,6 +83,20 @@ TEST_F(ClockGame, AReleaseWhileClosedPutsTheHandBack) {
     EXPECT_NEAR(game.pHoursHand->rotation, rotation, 0.01);
     EXPECT_EQ(game.pHour, 12);
     EXPECT_FALSE(game.isInputOpen());
+}
+
+// Between the play button and the first hour there is nothing to judge and no hand to turn.
+TEST_F(ClockGame, TakesNoAnswerBeforeTheFirstHour) {
+    child.run(1300ms);
+    child.tap(game.pPlayButton);
+    child.tap(game.pCheckButton->pDisplayGroup);
+    child.drag(onTheHand(0), onTheHand(90));
+    child.run(300ms);
+    EXPECT_FALSE(game.pAsked);
+    EXPECT_EQ(game.pHoursHand->rotation, 0);
+    child.waitForTurn();
+    EXPECT_EQ(game.pIteration, 1);
+    EXPECT_TRUE(game.isInputOpen());
 }
 
 }  // namespace
