@@ -44,7 +44,7 @@ void countitems::nextIteration() {
         const Ref<Image>& object = pObjects[deal.shown[i]];
         object->isVisible = true;
         object->setScale(kTinyScale);
-        after(kPopEach * static_cast<int>(i), [object] { popIn(object); });
+        after(kPopEach * static_cast<int>(i), [this, object] { popIn(*this, object); });
     }
 
     std::vector<OptionRow::Option> options;

@@ -151,7 +151,7 @@ void crosstheriver::changeOperation() {
     const DrawnOperation operation = pGenerator.createComplexOperation(settings);
     pSolution = operation.c;
     pStatement->changeText(operation.spacedText());
-    popIn(pStatementBoard);
+    popIn(*this, pStatementBoard);
     starBurst(pGameGroup, pStatementBoard->position());
 }
 
@@ -249,7 +249,7 @@ void crosstheriver::arrive() {
     pChest->addAnimation(0, "beforetapidle", true);
     gWallet->addCoins(kCoinsPerCrossing, pChest->localToContent({0, -100}),
                       {.oneIconPerCoin = true, .showText = false, .scale = 0.5});
-    if (RewardCard::isDue()) {
+    if (isCardDue()) {
         dealCard(pGameGroup, {.faceScale = 0.5, .scale = 0.5, .rotation = 10}, pChest->position());
         awardCard();
         revealCard({.point = kCanvasCentre});
@@ -267,8 +267,8 @@ void crosstheriver::wrongJump(std::optional<std::size_t> leaf) {
     pCharacter->alpha = 0;
     const Ref<Image> splash = newPicture(pItemXML.required("splash"));
     splash->setPosition(pCharacter->position());
-    popIn(splash, 0.3, kSplashTime);
-    tweenAndRemove(splash, {.alpha = 0, .time = kSplashTime, .delay = kSplashTime});
+    popIn(*this, splash, 0.3, kSplashTime);
+    tweenAndRemove(*this, splash, {.alpha = 0, .time = kSplashTime, .delay = kSplashTime});
     playSound("splash");
 
     const auto backToTheBank = [this] {
