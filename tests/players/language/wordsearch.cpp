@@ -8,7 +8,8 @@ namespace {
 
 using language::crosswords;
 
-/// The letters as the grid shows them, by row and column, with the middle of each square.
+/// The letters as the grid shows them, by row and column, with the middle of each square; or only those that are not
+/// coloured, as the letters of a word found are.
 struct SeenGrid {
     std::map<std::pair<int, int>, std::pair<std::string, Point>> squares;
 
@@ -18,9 +19,10 @@ struct SeenGrid {
     }
 };
 
-SeenGrid look(crosswords& game) {
+SeenGrid look(crosswords& game, bool onlyWhite = false) {
     SeenGrid grid;
     for (const auto& square : game.pSquares) {
+        if (onlyWhite && square.background->tint != kWhite) continue;
         const Point centre = Child::centreOf(square.background);
         grid.squares[{square.cell.row, square.cell.column}] = {square.pLetterObject->text(), centre};
     }
@@ -48,11 +50,12 @@ std::vector<Point> search(const SeenGrid& grid, const std::string& word) {
 void play(Child& child, crosswords& game) {
     for (child.waitForTurn(); !child.isGameOver(); child.waitForTurn()) {
         child.run(500ms);
-        const SeenGrid grid = look(game);
-        if (game.pIteration == 1) child.makeMistake([&] { child.tap(grid.squares.begin()->second.second); });
+        if (game.pIteration == 1) child.makeMistake([&] { child.tap(look(game).squares.begin()->second.second); });
         for (std::size_t i = 0; i < game.pWordsToFind.size(); ++i) {
             const std::string word = game.pWordsToFind[i].label->text();
-            const auto path = search(grid, word);
+            // A hidden word crosses no other, but letters of a word found may spell another anew.
+            auto path = search(look(game, true), word);
+            if (path.empty()) path = search(look(game), word);
             child.expect(!path.empty(), "the grid spells " + word);
             child.trace(path, 120ms);
             child.run(400ms);
