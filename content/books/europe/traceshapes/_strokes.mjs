@@ -16,7 +16,15 @@ const Q = (x0, y0, cx, cy, x1, y1) => ({ kind: 'curve', from: [x0, y0], via: [cx
 /** Any curve, given as a function of t from 0 to 1. */
 const F = (at, length) => ({ kind: 'function', at, length });
 
-const letter = (strokes) => ({ width: 480, height: 600, strokes });
+/** Letters and figures are drawn a little smaller than their numbers say, to fit their box with the mask. */
+const LETTER_SCALE = 0.94;
+const scaled = (segment, k) => {
+  const point = ([x, y]) => [x * k, y * k];
+  if (segment.kind === 'line') return { ...segment, from: point(segment.from), to: point(segment.to) };
+  if (segment.kind === 'curve') return { ...segment, from: point(segment.from), via: point(segment.via), to: point(segment.to) };
+  return { ...segment, cx: segment.cx * k, cy: segment.cy * k, rx: segment.rx * k, ry: segment.ry * k };
+};
+const letter = (strokes) => ({ width: 480, height: 560, strokes: strokes.map((stroke) => stroke.map((segment) => scaled(segment, LETTER_SCALE))) });
 
 export const SHAPES = {
   A: letter([[L(0, T, -150, B)], [L(0, T, 150, B)], [L(-88, 60, 88, 60)]]),
@@ -65,7 +73,7 @@ export const SHAPES = {
       Q(130, 25, -70, 230, -250, 0)]],
   },
   snail: {
-    width: 620, height: 480, animal: 'snail',
+    width: 620, height: 500, animal: 'snail',
     strokes: [
       [F((t) => { const a = toRad(400 * t - 90), r = 35 + 125 * t; return [40 + r * Math.cos(a), -30 + r * Math.sin(a)]; }, 800)],
       [L(-260, 170, 250, 170)],

@@ -46,7 +46,7 @@ traceableshape::traceableshape(gameabstract& game, const ShapeSource& source) : 
     pBackground->isHitTestable = true;
     pShape = newRect(pDisplayGroup, box, kBlack);
     pShape->alpha = 0;
-    pShape->isHitTestable = true;
+    pShape->isVisible = false;
     pShape->mask = loadMask(folder + "mask" + pId + ".png", source.basePath);
     if (!pShape->mask) throw XmlError("the shape " + pId + " has no mask");
     pPicture = newImage(pDisplayGroup, folder + "placeholders/placeholder" + pId + ".png", pSize, source.basePath);
@@ -76,8 +76,8 @@ void traceableshape::buildCheckpoints(const XmlNode& referencePoints) {
 }
 
 void traceableshape::init() {
-    pGame.onTouch(pBackground, [this](const Touch& touch) { return onBackgroundTouch(touch); });
-    pGame.onTouch(pShape, [this](const Touch& touch) { return onShapeTouch(touch); });
+    // One listener for the whole shape, which tells the checkpoint, the traceable area and the rest apart.
+    pGame.onTouch(pBackground, [this](const Touch& touch) { return onTouch(touch); });
     if (!pSource.isEditing) return;
     const auto square = [this](Point centre, Color colour, Owner::Callback action) {
         const auto shape = newRect(pDisplayGroup, Rect::around(centre, {kEditorSquare, kEditorSquare}), colour);
@@ -95,7 +95,6 @@ void traceableshape::startTracing() {
 
 void traceableshape::destroy() {
     pTimer.cancel();
-    pPointTouch.cancel();
     pPaths.clear();
     pKidLines.clear();
     if (pDisplayGroup) discard(pDisplayGroup);
@@ -133,7 +132,6 @@ void traceableshape::react(const TraceEvents& events) {
 }
 
 void traceableshape::hidePoints() {
-    pPointTouch.cancel();
     for (const auto& path : pPaths)
         for (const auto& point : path) {
             cancelTweens(point);
@@ -150,18 +148,24 @@ void traceableshape::showActivePoint() {
     point->setScale(1);
     point->toFront();
     pulse(point, kPulse);
-    // It hears the finger but leaves the touch to what lies beneath, which draws the trace.
-    pPointTouch = pGame.onTouch(point, [this](const Touch& touch) {
-        if (touch.began() || touch.moved()) react(pRules->touchActivePoint(touch.began(), local(touch)));
-        if (touch.began()) pLastSample = local(touch);
-        return false;
-    });
 }
 
 void traceableshape::pulse(const Ref<Image>& point, double scale) {
     pGame.tween(point, {.scale = scale, .time = kPulseTime, .onComplete = [this, point, scale] {
                             pulse(point, scale > 1 ? 1 : kPulse);
                         }});
+}
+
+bool traceableshape::onTouch(const Touch& touch) {
+    const Point at = local(touch);
+    if (pRules && (touch.began() || touch.moved())) {
+        const auto active = pRules->activePoint();
+        if (active && pPaths.at(pRules->currentPath()).at(*active)->contentBounds().contains(touch.position)) {
+            react(pRules->touchActivePoint(touch.began(), at));
+            if (touch.began()) pLastSample = at;
+        }
+    }
+    return pShape->mask->shows(at) ? onShapeTouch(touch) : onBackgroundTouch(touch);
 }
 
 bool traceableshape::onShapeTouch(const Touch& touch) {

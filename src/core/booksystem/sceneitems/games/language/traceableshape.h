@@ -53,8 +53,8 @@ public:
     std::string pId;
     Size pSize;
     Ref<Group> pDisplayGroup;  // its origin is the shape's centre
-    Ref<Shape> pBackground;    // the shape's rectangle, where a finger off the shape is wrong
-    Ref<Shape> pShape;         // the same, masked: where the finger may trace
+    Ref<Shape> pBackground;    // the shape's rectangle, which hears every finger on it
+    Ref<Shape> pShape;         // the same, masked: where the finger may trace, and elsewhere it is wrong
     Ref<Image> pPicture;
     std::vector<std::vector<Ref<Image>>> pPaths;             // the checkpoint pictures
     std::vector<std::vector<Ref<DisplayObject>>> pKidLines;  // what the finger drew, by path
@@ -70,6 +70,7 @@ private:
     void drawPiece(Point at);
     void changeTraceColor(Color colour);
     void removePiecesAfter(std::size_t kept);
+    bool onTouch(const Touch& touch);
     bool onShapeTouch(const Touch& touch);
     bool onBackgroundTouch(const Touch& touch);
     void onEditedPoint(Point at);
@@ -78,8 +79,7 @@ private:
 
     gameabstract& pGame;
     ShapeSource pSource;
-    Handle pTimer;       // the one pending restart
-    Handle pPointTouch;  // only the active checkpoint listens
+    Handle pTimer;  // the one pending restart
     std::optional<Point> pLastSample;
 };
 
