@@ -9,7 +9,7 @@ set(exempt "^core/booksystem/sceneitems/games/(gameabstract\\.|common/)")
 set(habits
   "if \\([^)]*pGameFinished" "a hand-written input guard"
   "pGameFinished *=[^=]" "input set by hand: openInput() or closeInput()"
-  "pTouched" "a flag against a second answer: bind with {.once = true}"
+  "pTouched([^A-Za-z0-9_]|$)" "a flag against a second answer: bind with {.once = true}"
   "->animate\\(" "a tween of the object's own: the game's tween()"
   "->onTap\\(" "a tap of the object's own: the game's onTap()"
   "->onTouch\\(" "a touch of the object's own: the game's onTouch()"

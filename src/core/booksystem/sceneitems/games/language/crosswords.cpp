@@ -180,7 +180,7 @@ void crosswords::judge() {
 
 void crosswords::find(WordToFind& word) {
     word.pFound = true;
-    popIn(word.group, 0.2, 500ms, 1.1);
+    popIn(*this, word.group, 0.2, 500ms, 1.1);
     tween(word.group, {.scale = kTinyScale, .alpha = 0, .time = 300ms, .delay = 500ms});
     speak(word.pText);
     gWallet->addCoins(kCoinsPerWord, word.group->localToContent({}), {.oneIconPerCoin = true});
