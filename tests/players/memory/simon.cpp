@@ -51,7 +51,12 @@ void play(Child& child, simon& game) {
         child.waitFor([&] { return eyes.look() || child.isGameOver() || game.isInputOpen(); }, "a playback", 60s);
         if (child.isGameOver()) break;
         const std::vector<int> shown = eyes.shown;
-        child.expect(!shown.empty(), "the buttons light up as their notes play");
+        if (shown.empty()) {
+            // It came in after the tune, and can only guess; right or wrong, a tune that it sees follows.
+            tapPad(child, game, eyes, 0);
+            child.waitFor([&] { return !game.isInputOpen() || child.isGameOver(); }, "the guess to be judged");
+            continue;
+        }
         if (!mistakeMade) {
             mistakeMade = true;
             const int wrong = (shown.front() + 1) % static_cast<int>(game.pButtons.size());

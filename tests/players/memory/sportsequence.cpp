@@ -83,13 +83,15 @@ void remember(Child& child, sportsequence& game) {
         child.waitFor([&] { return child.isGameOver() || game.isInputOpen(); }, "the child's turn", 60s);
         if (child.isGameOver()) break;
         const std::vector<int> shown = watcher.shown;
-        child.expect(!shown.empty(), "the players call out as they get the ball");
         if (!mistakeMade) {
+            // Came in late, it may have seen none of the passes. The one who starts holds the ball: it taps another.
             mistakeMade = true;
-            child.makeMistake([&] { tapPlayer((shown.front() + 1) % std::ssize(game.pCharacters)); });
+            child.run(sportsequence::kPass + 100ms);  // the ball goes back to the first player
+            child.makeMistake([&] { tapPlayer((watcher.holder() + 1) % std::ssize(game.pCharacters)); });
             child.waitFor([&] { return !game.isInputOpen(); }, "the passes to be shown again");
             continue;
         }
+        child.expect(!shown.empty(), "the players call out as they get the ball");
         for (const int player : shown) tapPlayer(player);
         if (game.pIteration == 2) child.midPlay();
         child.waitFor([&] { return !game.isInputOpen() || child.isGameOver(); }, "the passes to be judged");
