@@ -53,7 +53,7 @@ public:
     }
 
     int holder() const {
-        const Point ball = Child::centreOf(game.pBall);
+        const Point ball = game.pBall->position();  // in the game, where the spots are
         int nearest = 0;
         for (int player = 1; player < std::ssize(game.pCharacters); ++player)
             if (distance(ball, game.pCharacters[player].pBall) < distance(ball, game.pCharacters[nearest].pBall))

@@ -115,7 +115,8 @@ void memory::onPair(int pair) {
         gWallet->addCoins(kCoinsPerPair, second->localToContent({}), {.oneIconPerCoin = true});
     });
 
-    const auto cardsLeft = std::ranges::count_if(pGrid->cards(), [this](const auto& card) { return !pGrid->isMatched(card); });
+    const auto cardsLeft =
+        std::ranges::count_if(pGrid->cards(), [this](const auto& card) { return !pGrid->isMatched(card); });
     if (cardsLeft > 0) dispatch(Event("gameOK"));
 }
 

@@ -26,10 +26,10 @@ private:
     void onPair(int pair);
 
     std::vector<syllabicdiccionary::Word> pObjects;  // the words that have a picture
-    std::vector<syllabicdiccionary::Word> pDealt;     // this round's, by pair
+    std::vector<syllabicdiccionary::Word> pDealt;    // this round's, by pair
     XmlNode pCardBack, pCardFront;
     Size pCardSize;
-    Rect pBox;  // where the grid may stand, in pGameGroup
+    Rect pBox;          // where the grid may stand, in pGameGroup
     int pTurnedUp = 0;  // by the child, in this round
 };
 

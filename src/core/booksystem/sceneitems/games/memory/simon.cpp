@@ -18,14 +18,17 @@ Ref<Group> simon::build(const ItemSource& source) {
     beforeBuild(source);
     pXMLButtons = pItemXML.children("buttons", "button");
     if (getLength(pXMLButtons) < kFewestButtons) {
-        logLine("[SIMON] - Error: {} button(s) given; the game needs {} or more", pXMLButtons.size(), kFewestButtons);
+        reportFault(Fault::Kind::badContent,
+                    fmt::format("[SIMON] - Error: {} button(s) given; the game needs {} or more", pXMLButtons.size(),
+                                kFewestButtons));
         return nullptr;
     }
     for (const XmlNode& puzzle : pItemXML.children("puzzles", "puzzle")) {
         const int places = getLength(puzzle.children("buttonpos"));
         if (places < kFewestButtons || places > getLength(pXMLButtons)) {
-            logLine("[SIMON] - Error: a puzzle places {} buttons, of {} given; it needs from {} to {}", places,
-                    pXMLButtons.size(), kFewestButtons, pXMLButtons.size());
+            reportFault(Fault::Kind::badContent,
+                        fmt::format("[SIMON] - Error: a puzzle places {} buttons, of {} given; it needs from {} to {}",
+                                    places, pXMLButtons.size(), kFewestButtons, pXMLButtons.size()));
             return nullptr;
         }
     }

@@ -35,15 +35,17 @@ Ref<Group> sportsequence::build(const ItemSource& source) {
     beforeBuild(source);
     const std::vector<XmlNode> players = pItemXML.children("characters", "item");
     if (getLength(players) < kFewestPlayers) {
-        logLine("[SPORT SEQUENCE] - Error: {} player(s) given; the game needs {} or more", players.size(),
-                kFewestPlayers);
+        reportFault(Fault::Kind::badContent,
+                    fmt::format("[SPORT SEQUENCE] - Error: {} player(s) given; the game needs {} or more",
+                                players.size(), kFewestPlayers));
         return nullptr;
     }
     const int shortest = pKind == Kind::maths ? 2 : 1;
     for (const XmlNode& puzzle : pItemXML.children("puzzles", "puzzle"))
         if (puzzle.requiredInteger("sequencelenght") < shortest) {
-            logLine("[SPORT SEQUENCE] - Error: a sequence of {} passes the ball to nobody",
-                    puzzle.requiredInteger("sequencelenght"));
+            reportFault(Fault::Kind::badContent,
+                        fmt::format("[SPORT SEQUENCE] - Error: a sequence of {} passes the ball to nobody",
+                                    puzzle.requiredInteger("sequencelenght")));
             return nullptr;
         }
 
@@ -61,13 +63,14 @@ void sportsequence::addPlayer(const XmlNode& item, int number) {
     player.group->setPosition(item.position());
     const Size size{item.requiredNumber("width"), item.requiredNumber("height")};
     newHitArea(player.group, Rect::at({-size.width / 2, -size.height}, size));
-    player.animal = newAnimal(player.group, item.requiredAttribute("animal"),
-                              {.scale = item.number("scale").value_or(0.07),
-                               .facing = item.flag("flip") ? Facing::right : Facing::left});
+    player.animal = newAnimal(
+        player.group, item.requiredAttribute("animal"),
+        {.scale = item.number("scale").value_or(0.07), .facing = item.flag("flip") ? Facing::right : Facing::left});
     if (!player.animal) throw XmlError("a player needs a card animal: " + item.requiredAttribute("animal"));
     if (pKind == Kind::maths) {
         player.badge = newPicture(fmt::format("sportsequence/number{}.png", number), kNumberSize, player.group);
-        player.badge->setPosition({item.number("badgeleft").value_or(0), item.number("badgetop").value_or(-size.height)});
+        player.badge->setPosition(
+            {item.number("badgeleft").value_or(0), item.number("badgetop").value_or(-size.height)});
     }
     onTap(player.group, [this, index = getLength(pCharacters)] { onPlayerTap(index); });
     pCharacters.push_back(std::move(player));

@@ -69,9 +69,10 @@ TEST_F(MemoryGames, AFailedTurnShowsTheSamePassesAgain) {
     child.run(sportsequence::kPass + 100ms);  // the ball goes back to the first player
     const int round = game.pIteration;
     const Point start = game.pBall->position();
-    const int holder = static_cast<int>(std::ranges::min_element(game.pCharacters, {}, [&](const auto& player) {
-                                            return distance(player.pBall, start);
-                                        }) - game.pCharacters.begin());
+    const int holder =
+        static_cast<int>(std::ranges::min_element(game.pCharacters, {},
+                                                  [&](const auto& player) { return distance(player.pBall, start); }) -
+                         game.pCharacters.begin());
     child.tap(game.pCharacters[(holder + 1) % game.pCharacters.size()].group);
     child.waitFor([&] { return !game.isInputOpen(); }, "the wrong tap");
     child.run(3500ms);
