@@ -163,8 +163,15 @@ std::vector<std::string> gameNames() {
     return names;
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryGame, testing::ValuesIn(gameNames()),
-                         [](const auto& game) { return explode(game.param, "/").back(); });
+// By the scene's id, or by book and id where two books have a game of the same id.
+std::string testName(const testing::TestParamInfo<std::string>& game) {
+    const std::vector<std::string> names = gameNames();
+    const std::string id = explode(game.param, "/").back();
+    const auto sameId = std::ranges::count_if(names, [&](const std::string& name) { return name.ends_with("/" + id); });
+    return sameId > 1 ? explode(game.param, "/").front() + "_" + id : id;
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryGame, testing::ValuesIn(gameNames()), testName);
 
 }  // namespace
 }  // namespace frostfin

@@ -85,6 +85,7 @@ void PairsGrid::onTap(Card& card) {
 void PairsGrid::turnUp(Card& card) {
     card.isUp = true;
     if (pRules.onTurn) pRules.onTurn();
+    if (pRules.onTurnUp) pRules.onTurnUp(card.card);
     card.card->turn(pGame, true);
 }
 

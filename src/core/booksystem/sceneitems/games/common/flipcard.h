@@ -39,8 +39,9 @@ public:
         double gap = 20;
         Size box{500, 500};  // the grid is scaled down to fit it, never up
         Millis mismatchShown = 1200ms;
-        std::function<void()> onTurn;          // a card begins to turn
-        std::function<void(int pair)> onPair;  // a pair is found
+        std::function<void()> onTurn;                        // a card begins to turn
+        std::function<void(const Ref<FlipCard>&)> onTurnUp;  // the child has turned this card up
+        std::function<void(int pair)> onPair;                // a pair is found
         std::function<void()> onMismatch;
         std::function<void()> onCleared;  // the last pair is found
     };

@@ -14,6 +14,7 @@ protected:
                                       .card = {150, 200},
                                       .box = {400, 400},
                                       .onTurn = [this] { ++turns; },
+                                      .onTurnUp = [this](const Ref<FlipCard>& card) { turnedUp.push_back(card); },
                                       .onPair = [this](int pair) { found.push_back(pair); },
                                       .onMismatch = [this] { ++mismatches; },
                                       .onCleared = [this] { cleared = true; }},
@@ -35,6 +36,7 @@ protected:
     std::optional<PairsGrid> grid;
     std::map<int, std::vector<Ref<FlipCard>>> places;  // of each pair
     std::vector<int> found;
+    std::vector<Ref<FlipCard>> turnedUp;  // by the child
     int turns = 0, mismatches = 0;
     bool cleared = false;
 };
@@ -76,6 +78,8 @@ TEST_F(PairsGridTest, TwoCardsThatDifferTurnDownAgainAndAPairStaysUp) {
     EXPECT_TRUE(cleared);
     EXPECT_EQ(faceUp(), 6);
     EXPECT_EQ(turns, 12);
+    EXPECT_EQ(turnedUp.size(), 10u);
+    EXPECT_EQ(turnedUp.front(), places[1][0]);
 }
 
 }  // namespace
