@@ -45,6 +45,10 @@ constexpr double kSafeDistance = 200;  // no saw comes nearer to the sloth
 constexpr double kLaunchY = 1000, kFallDepth = 900;
 constexpr Point kCardPlace{300, 300}, kHintOffset{-20, 20};
 constexpr Millis kRest = 666ms, kCrawl = 3666ms;
+// The path starts beyond the right edge, and its first points lie under the buttons at the top right. Until the
+// sloth is whole on every screen and clear of them it climbs in briskly, during "Ready?", rather than hang there.
+constexpr double kClearFromX = 1120;
+constexpr Millis kClimbIn = 330ms;
 constexpr Millis kReadyPause = 2000ms, kFirstBatch = 3000ms, kCutTime = 1500ms, kFallPause = 3000ms;
 
 Point slothPlace(int index) {
@@ -151,11 +155,12 @@ void savethesloth::moveSloth() {
     }
 
     const Point target = slothPlace(pIndex);
+    const bool isClimbingIn = pSloth.pBack->x > kClearFromX;
     TweenTo crawl{.x = target.x,
                   .y = target.y,
                   .rotation = angleBetween(target, pSloth.pBack->position()) + kLean,
-                  .time = kCrawl,
-                  .delay = kRest};
+                  .time = isClimbingIn ? kClimbIn : kCrawl,
+                  .delay = isClimbingIn ? 0ms : kRest};
     tween(pSloth.pBack, crawl);
     crawl.onStart = [this] {
         if (pSloth.pBack->getCurrentAnimation() == "slothmove") return;
