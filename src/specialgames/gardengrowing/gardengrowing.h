@@ -92,6 +92,8 @@ private:
     void checkEndGame();
 
     void buildPig();
+    void keepPigInSight();
+    void trotPigTo(Point place);
     void cheer(const std::string& animation);
     void showHint(Point from, Point to);
     Ref<Image> newPicture(const std::string& name, Size size, Point position);
@@ -99,6 +101,7 @@ private:
 
     Ref<Group> pPlayGroup;
     Ref<Skeleton> pPig;
+    Handle pPigTrot;
     std::vector<Ref<DisplayObject>> destroyable;  // the tools of the job in hand
     Ref<Image> carretillafront;
     bool pGameFinished = false;
