@@ -14,13 +14,10 @@ add_test(Monkey ${drive} monkey --frames 600)
 set_tests_properties(Monkey PROPERTIES COST 100)
 
 # The layout check, at a narrow and a wide screen. The faults that it still finds stand here, by place and size, until
-# they are mended; a place that passes while it is listed fails, so that the list only shrinks.
+# they are mended; a place that passes while it is listed fails, so that the list only shrinks. Air hockey's rink is
+# being drawn anew, and the child's mallet reaches under the buttons on the wide screen until it is.
 set(layout_sizes 1280x960 1625x750)
-set(layout_known
-  australia/airplanerush.1280x960 australia/jigsawpuzzles.1280x960 southam/savethesloth.1280x960
-  australia/airplanerush.1625x750 australia/jigsawpuzzles.1625x750 southam/savethesloth.1625x750
-  europe/plantvegetables.1625x750 northam/airhockey.1625x750
-  Screens.1280x960 Screens.1625x750)
+set(layout_known northam/airhockey.1625x750)
 foreach(size ${layout_sizes})
   foreach(game ${games})
     add_test(Layout.${game}.${size} ${drive} layout ${game} --size ${size})
