@@ -146,7 +146,8 @@ void savethesloth::showText(const std::string& text) {
 
 void savethesloth::moveSloth() {
     takeCardIfReached();
-    if (++pIndex % kPointsPerLevel == 0) ++*pLevel;
+    // The climb in sets no pace: only the points crawled to raise the level.
+    if (++pIndex % kPointsPerLevel == 0 && !std::exchange(pHasClimbedIn, false)) ++*pLevel;
     if (hasCrossed()) {
         pGameFinished = true;
         destroyAllChainSaws();
@@ -155,12 +156,12 @@ void savethesloth::moveSloth() {
     }
 
     const Point target = slothPlace(pIndex);
-    const bool isClimbingIn = pSloth.pBack->x > kClearFromX;
+    pHasClimbedIn = pSloth.pBack->x > kClearFromX;
     TweenTo crawl{.x = target.x,
                   .y = target.y,
                   .rotation = angleBetween(target, pSloth.pBack->position()) + kLean,
-                  .time = isClimbingIn ? kClimbIn : kCrawl,
-                  .delay = isClimbingIn ? 0ms : kRest};
+                  .time = pHasClimbedIn ? kClimbIn : kCrawl,
+                  .delay = pHasClimbedIn ? 0ms : kRest};
     tween(pSloth.pBack, crawl);
     crawl.onStart = [this] {
         if (pSloth.pBack->getCurrentAnimation() == "slothmove") return;
