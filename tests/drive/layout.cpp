@@ -80,13 +80,13 @@ bool coversMuchOf(const Rect& a, const Rect& b) {
     return overlaps(a, b) && area(a.intersected(b)) > kSharedShare * std::min(area(a), area(b));
 }
 
-/// A scrolling window shows only what lies in it; its bounds are pinned to the window.
 std::optional<Rect> clipTo(std::optional<Rect> bounds, const std::optional<Rect>& window) {
     if (bounds && window) bounds = bounds->intersected(*window);
     if (bounds && isEmpty(*bounds)) return {};
     return bounds;
 }
 
+/// A scrolling view shows only what lies in its window, to which its bounds are pinned.
 std::optional<Rect> windowOf(const Ref<DisplayObject>& object) {
     if (!object.as<ScrollView>()) return {};
     return object->contentBounds();
@@ -215,8 +215,9 @@ public:
                 if (!figure.isFigure || figure.isTouchable || &held == &figure) continue;
                 if (isAncestor(*held.object, *figure.object) || isAncestor(*figure.object, *held.object)) continue;
                 if (const auto frame = lingers(held, [&](const Sighting& seen, std::size_t frame) {
+                        if (frame >= figure.frames.size() || !figure.frames[frame]) return false;
                         const auto& under = figure.frames[frame];
-                        return seen.isHeld && under && seen.depth > under->depth && !isSmall(under->bounds) &&
+                        return seen.isHeld && seen.depth > under->depth && !isSmall(under->bounds) &&
                                area(seen.bounds.intersected(under->bounds)) > kCoverShare * area(under->bounds);
                     }))
                     findings.push_back(
