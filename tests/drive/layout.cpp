@@ -15,18 +15,19 @@
 #include "engine/display/text.h"
 #include "engine/input/input.h"
 #include "engine/skeleton/skeleton.h"
+#include "engine/widgets/scrollview.h"
 
 namespace frostfin {
 namespace {
 
-constexpr Size kAlwaysSeen{1275, 750};  // the central part of the canvas that every screen shape shows
-constexpr double kSlack = 8;            // units of overlap that no eye or finger notices
-constexpr double kSharedShare = 0.1;    // of the smaller of two things, before they are seen to overlap
-constexpr double kSurfaceShare = 0.6;
-constexpr double kSceneryShare = 0.8;
-constexpr double kThing =
-    90;  // across: the least that anything to touch or follow is made   // of the always-seen width or height   // of
-         // the always-seen area: a ground, a backdrop or a shield, not a thing
+constexpr Size kAlwaysSeen{1275, 750};      // the central part of the canvas that every screen shape shows
+constexpr double kSlack = 8;                // units of overlap that no eye or finger notices
+constexpr double kSharedShare = 0.1;        // of the smaller of two things, before they are seen to overlap
+constexpr double kSurfaceShare = 0.6;       // of the always-seen area: a ground, a backdrop or a shield, not a thing
+constexpr double kSceneryShare = 0.8;       // of the always-seen width or height
+constexpr double kThing = 90;               // across: the least that anything to touch or follow is made
+constexpr int kShapeSamples = 12;           // a side, on the common part of two boxes, to find where both shapes lie
+constexpr double kCoverShare = 0.25;        // of a figure, hidden by what a finger holds in front of it
 constexpr double kTransitSpeed = 0.5;       // units a frame across an edge: on its way in or out, not lying there
 constexpr std::size_t kTransitFrames = 15;  // to either side of a frame, to tell a passage from a sway
 constexpr int kLingering = 8;               // frames in a row that make a passing overlap a place
@@ -42,6 +43,8 @@ struct Sighting {
     Rect bounds;
     Point centre;
     bool isReachable = false;  // a finger somewhere on it would reach it first
+    bool isHeld = false;       // a finger holds it, dragging it or pressing it down
+    std::size_t depth = 0;     // in the order of drawing: what comes later is in front
 };
 
 struct Track {
@@ -49,6 +52,7 @@ struct Track {
     std::string name;  // taken while it is still in its place in the tree
     bool isTouchable = false, hasMoved = false;
     bool isPlayed = false;  // an animal, or a piece of the book game, rather than the place's weather and wildlife
+    bool isFigure = false;  // an animal or a character, which a child follows whether it moves or stands
     std::vector<std::optional<Sighting>> frames;
 };
 
@@ -62,6 +66,10 @@ double area(const Rect& rect) {
     return std::max(0.0, rect.width()) * std::max(0.0, rect.height());
 }
 
+bool isEmpty(const Rect& rect) {
+    return rect.width() <= 0 || rect.height() <= 0;
+}
+
 bool overlaps(const Rect& a, const Rect& b) {
     const Rect common = a.intersected(b);
     return common.width() > kSlack && common.height() > kSlack;
@@ -72,13 +80,26 @@ bool coversMuchOf(const Rect& a, const Rect& b) {
     return overlaps(a, b) && area(a.intersected(b)) > kSharedShare * std::min(area(a), area(b));
 }
 
-/// The bounds of what is drawn: the shown leaves, without the hidden children that a group's bounds keep.
+std::optional<Rect> clipTo(std::optional<Rect> bounds, const std::optional<Rect>& window) {
+    if (bounds && window) bounds = bounds->intersected(*window);
+    if (bounds && isEmpty(*bounds)) return {};
+    return bounds;
+}
+
+/// A scrolling view shows only what lies in its window, to which its bounds are pinned.
+std::optional<Rect> windowOf(const Ref<DisplayObject>& object) {
+    if (!object.as<ScrollView>()) return {};
+    return object->contentBounds();
+}
+
+/// The bounds of what is drawn: the shown leaves, without the hidden children that a group's bounds keep, and cut
+/// to the windows of scrolling views, as the child sees them.
 std::optional<Rect> drawnBounds(const Ref<DisplayObject>& object) {
     if (!object->isVisible || object->alpha <= 0) return {};
     if (const auto group = object.as<Group>()) {
         std::optional<Rect> bounds;
         for (const auto& child : group->children()) bounds = unite(bounds, drawnBounds(child));
-        return bounds;
+        return clipTo(bounds, windowOf(object));
     }
     if (!object->localBounds()) return {};
     return object->contentBounds();
@@ -143,7 +164,9 @@ std::vector<Bar> findBars() {
 /// Watches the display tree frame by frame and judges what it saw.
 class Watch {
 public:
-    Watch(Child& child, std::string moment) : pChild(child), pMoment(std::move(moment)) {
+    /// Overlaps cost a look at every point that two things share, and are judged only where asked for.
+    Watch(Child& child, std::string moment, bool withOverlaps)
+        : pChild(child), pMoment(std::move(moment)), pWithOverlaps(withOverlaps) {
         if (const gameabstract* game = child.bookGame()) pGame = game->pDisplayGroup;
     }
 
@@ -164,7 +187,8 @@ public:
             const std::string what = track.isTouchable ? "" : "moving ";
             const auto counts = [&](const Sighting& seen) {
                 if (track.isTouchable) return seen.isReachable || track.hasMoved;
-                return track.hasMoved && track.isPlayed && !isScenery(seen.bounds) && !isSmall(seen.bounds);
+                return (track.hasMoved || track.isFigure) && track.isPlayed && !isScenery(seen.bounds) &&
+                       !isSmall(seen.bounds);
             };
             for (const auto& bar : pBars)
                 if (const auto frame = lingers(track, [&](const Sighting& seen, std::size_t frame) {
@@ -183,7 +207,27 @@ public:
         }
     }
 
+    /// A tool in the child's hand may pass over an animal, but not stay over it: the child would lose sight of it.
+    void judgeCovers(std::vector<std::string>& findings) const {
+        for (const auto& [object, held] : pTracks) {
+            if (!held.isTouchable) continue;
+            for (const auto& [other, figure] : pTracks) {
+                if (!figure.isFigure || figure.isTouchable || &held == &figure) continue;
+                if (isAncestor(*held.object, *figure.object) || isAncestor(*figure.object, *held.object)) continue;
+                if (const auto frame = lingers(held, [&](const Sighting& seen, std::size_t frame) {
+                        if (frame >= figure.frames.size() || !figure.frames[frame]) return false;
+                        const auto& under = figure.frames[frame];
+                        return seen.isHeld && seen.depth > under->depth && !isSmall(under->bounds) &&
+                               area(seen.bounds.intersected(under->bounds)) > kCoverShare * area(under->bounds);
+                    }))
+                    findings.push_back(
+                        fmt::format("{} covers {} {}", place(held, *frame), place(figure, *frame), pMoment));
+            }
+        }
+    }
+
     void judgeOverlaps(std::vector<std::string>& findings) const {
+        if (!pWithOverlaps) throw Failure("this watch looks for no overlaps");
         std::vector<const Track*> touchables;
         for (const auto& [object, track] : pTracks)
             if (track.isTouchable) touchables.push_back(&track);
@@ -191,10 +235,8 @@ public:
             for (std::size_t j = i + 1; j < touchables.size(); ++j) {
                 const Track &a = *touchables[i], &b = *touchables[j];
                 if (isAncestor(*a.object, *b.object) || isAncestor(*b.object, *a.object)) continue;
-                if (const auto frame = lingers(a, [&](const Sighting& seen, std::size_t frame) {
-                        const auto& other = b.frames[frame];
-                        return other && coversMuchOf(seen.bounds, other->bounds) && seen.isReachable &&
-                               other->isReachable && overlaps(seen.bounds.intersected(other->bounds), Watch::seen());
+                if (const auto frame = lingers(a, [&](const Sighting&, std::size_t frame) {
+                        return pShapesMeet[frame].contains(pairOf(*a.object, *b.object));
                     }))
                     findings.push_back(fmt::format("{} overlaps {} {}", place(a, *frame), place(b, *frame), pMoment));
             }
@@ -305,16 +347,64 @@ private:
         for (const auto& bar : pBars)
             if (bar.object->isShown())
                 if (const auto bounds = drawnBounds(bar.object)) bars[&*bar.object] = *bounds;
-        visit(stage(), frame);
+        pHeld.clear();
+        for (const Touch& touch : input().fingersDown())
+            if (touch.focused) pHeld.insert(&*touch.target);
+        pDepth = 0;
+        visit(stage(), frame, {});
+        if (pWithOverlaps) findMeetingShapes(frame);
     }
 
-    void visit(const Ref<DisplayObject>& object, std::size_t frame) {
+    using Pair = std::pair<const DisplayObject*, const DisplayObject*>;
+    static Pair pairOf(const DisplayObject& a, const DisplayObject& b) {
+        return std::less<>()(&a, &b) ? Pair{&a, &b} : Pair{&b, &a};
+    }
+
+    // Boxes say little of pieces that interlock or of round buttons: two things overlap where a finger finds both.
+    void findMeetingShapes(std::size_t frame) {
+        std::vector<std::pair<const Track*, Rect>> reachable;
+        for (const auto& [object, track] : pTracks)
+            if (track.frames.size() > frame && track.frames[frame] && track.frames[frame]->isReachable)
+                reachable.emplace_back(&track, track.frames[frame]->bounds);
+        auto& meeting = pShapesMeet.emplace_back();
+        for (std::size_t i = 0; i < reachable.size(); ++i)
+            for (std::size_t j = i + 1; j < reachable.size(); ++j) {
+                const auto& [a, boundsA] = reachable[i];
+                const auto& [b, boundsB] = reachable[j];
+                if (isAncestor(*a->object, *b->object) || isAncestor(*b->object, *a->object)) continue;
+                const Rect common = boundsA.intersected(boundsB).intersected(seen());
+                if (!coversMuchOf(boundsA, boundsB) || !overlaps(common, seen())) continue;
+                if (sharedArea(*a->object, *b->object, common) > kSharedShare * std::min(area(boundsA), area(boundsB)))
+                    meeting.insert(pairOf(*a->object, *b->object));
+            }
+    }
+
+    static double sharedArea(const DisplayObject& a, const DisplayObject& b, const Rect& common) {
+        const auto isIn = [](const DisplayObject& object, const Ref<DisplayObject>& hit) {
+            return &*hit == &object || isAncestor(object, *hit);
+        };
+        int both = 0;
+        for (int row = 0; row < kShapeSamples; ++row)
+            for (int column = 0; column < kShapeSamples; ++column) {
+                const Point point{common.left + (column + 0.5) * common.width() / kShapeSamples,
+                                  common.top + (row + 0.5) * common.height() / kShapeSamples};
+                const auto hits = input().objectsAt(point);
+                const auto hitsIn = [&](const DisplayObject& object) {
+                    return std::ranges::any_of(hits, [&](const auto& hit) { return isIn(object, hit); });
+                };
+                both += hitsIn(a) && hitsIn(b);
+            }
+        return area(common) * both / (kShapeSamples * kShapeSamples);
+    }
+
+    void visit(const Ref<DisplayObject>& object, std::size_t frame, std::optional<Rect> clip) {
         if (object->isRemoved() || (!object->isVisible && !object->isHitTestable)) return;
         for (const auto& bar : pBars)
             if (bar.object == object) return;
         const bool isTouchable = listens(*object);
         const bool isDrawn = object->isVisible && object->alpha > 0;
-        const std::optional<Rect> bounds = isDrawn ? drawnBounds(object) : std::optional(object->contentBounds());
+        const std::optional<Rect> bounds =
+            clipTo(isDrawn ? drawnBounds(object) : std::optional(object->contentBounds()), clip);
         const auto group = object.as<Group>();
         if (bounds && !isSurface(*bounds) && !isSpeck(*bounds) && (isDrawn || isTouchable)) {
             Track& track = pTracks[&*object];
@@ -328,10 +418,19 @@ private:
             pSignatures[&*object] = signature;
             track.isTouchable |= isTouchable;
             track.isPlayed = isPlayed(*object);
-            track.frames[frame] = Sighting{*bounds, bounds->centre(), isTouchable && isReachable(*object, *bounds)};
+            track.isFigure = dynamic_cast<const Skeleton*>(&*object) != nullptr;
+            track.frames[frame] = Sighting{.bounds = *bounds,
+                                           .centre = bounds->centre(),
+                                           .isReachable = isTouchable && isReachable(*object, *bounds),
+                                           .isHeld = pHeld.contains(&*object),
+                                           .depth = pDepth++};
+        }
+        if (const auto window = windowOf(object)) {
+            clip = clip ? clipTo(window, clip) : window;
+            if (!clip) return;
         }
         if (group && isDrawn)
-            for (const auto& child : group->children()) visit(child, frame);
+            for (const auto& child : group->children()) visit(child, frame, clip);
     }
 
     struct Signature {
@@ -360,11 +459,15 @@ private:
 
     Child& pChild;
     std::string pMoment;
+    bool pWithOverlaps;
     Ref<Group> pGame;
     std::vector<Bar> pBars;
     std::vector<std::map<const DisplayObject*, Rect>> pBarBounds;
     std::map<const DisplayObject*, Track> pTracks;
     std::map<const DisplayObject*, Signature> pSignatures;
+    std::vector<std::set<Pair>> pShapesMeet;  // a frame each
+    std::set<const DisplayObject*> pHeld;     // in this frame
+    std::size_t pDepth = 0;
     std::size_t pFrame = 0;
 };
 
@@ -372,9 +475,10 @@ void checkPlace(Child& child, const Place& place, std::vector<std::string>& find
     open(child, place);
     child.run(1300ms);
     {
-        Watch start(child, "at the start");
+        Watch start(child, "at the start", !child.bookGame());
         start.look(kWatch);
         start.judgeEdgesAndBars(findings);
+        start.judgeCovers(findings);
         if (!child.bookGame()) start.judgeOverlaps(findings);
     }
     if (!place.isGame()) return;
@@ -382,15 +486,17 @@ void checkPlace(Child& child, const Place& place, std::vector<std::string>& find
     if (child.bookGame()) {
         pressPlayButton(child);
         child.runUntil([&] { return child.isGameOver() || !child.game<gameabstract>().pGameFinished; }, 10s);
-        Watch round(child, "as the first round opens");
+        Watch round(child, "as the first round opens", true);
         round.look(kWatch);
         round.judgeEdgesAndBars(findings);
+        round.judgeCovers(findings);
         round.judgeOverlaps(findings);
     }
     child.onMidPlay = [&] {
-        Watch midPlay(child, "in mid-play");
+        Watch midPlay(child, "in mid-play", false);
         midPlay.look(kWatch);
         midPlay.judgeEdgesAndBars(findings);
+        midPlay.judgeCovers(findings);
         throw Enough();
     };
     try {

@@ -17,26 +17,13 @@ endforeach()
 add_test(Monkey ${drive} monkey --frames 600)
 set_tests_properties(Monkey PROPERTIES COST 100)
 
-# The layout check, at a narrow and a wide screen. The faults that it still finds stand here, by place and size, until
-# they are mended; a place that passes while it is listed fails, so that the list only shrinks.
+# The layout check: what a child touches or follows stays whole on screen and clear of the bars, at a narrow and a
+# wide screen.
 set(layout_sizes 1280x960 1625x750)
-set(layout_known
-  australia/airplanerush.1280x960 australia/jigsawpuzzles.1280x960 southam/savethesloth.1280x960
-  australia/airplanerush.1625x750 australia/jigsawpuzzles.1625x750 southam/savethesloth.1625x750
-  europe/plantvegetables.1625x750
-  Screens.1280x960 Screens.1625x750)
 foreach(size ${layout_sizes})
   foreach(game ${games})
     add_test(Layout.${game}.${size} ${drive} layout ${game} --size ${size})
-    list(FIND layout_known ${game}.${size} known)
-    if(known GREATER -1)
-      set_tests_properties(Layout.${game}.${size} PROPERTIES WILL_FAIL TRUE)
-    endif()
   endforeach()
   add_test(Layout.Screens.${size} ${drive} layout --screens --size ${size})
   set_tests_properties(Layout.Screens.${size} PROPERTIES COST 50)
-  list(FIND layout_known Screens.${size} known)
-  if(known GREATER -1)
-    set_tests_properties(Layout.Screens.${size} PROPERTIES WILL_FAIL TRUE)
-  endif()
 endforeach()

@@ -41,6 +41,13 @@ void Input::releaseAllFocus() {
     for (auto& [slot, finger] : pFingers) finger.focus = {};
 }
 
+std::vector<Touch> Input::fingersDown() const {
+    std::vector<Touch> down;
+    for (const auto& [slot, finger] : pFingers)
+        if (const auto touch = touchOf(finger.touch.id)) down.push_back(*touch);
+    return down;
+}
+
 std::optional<Touch> Input::touchOf(int id) const {
     for (const auto& [slot, finger] : pFingers) {
         if (finger.touch.id != id) continue;

@@ -31,6 +31,8 @@ public:
     void releaseAllFocus();
     /// The latest event of a finger that is still down. Its target is the object that holds the focus, if any.
     std::optional<Touch> touchOf(int id) const;
+    /// The same, for every finger that is down.
+    std::vector<Touch> fingersDown() const;
     /// Ends every touch with "cancelled", sent to those who heard it last. Those fingers then count for nothing.
     void cancelTouches();
 

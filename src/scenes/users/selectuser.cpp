@@ -17,7 +17,8 @@
 namespace frostfin {
 namespace {
 
-constexpr CentredRows kRows{3, {290, 290}};
+// Apart by more than a tile's picture is wide, so that no tile lies over the next.
+constexpr CentredRows kRows{3, {340, 290}};
 constexpr Size kPhotoSize{216, 216}, kFrameSize{242, 243}, kNewUserSize{251, 248};
 constexpr double kBinOpensWithin = 269, kBinTakesWithin = 130, kTapReach = 20, kHeldScale = 0.8;
 constexpr Millis kMoveTime = 300ms;

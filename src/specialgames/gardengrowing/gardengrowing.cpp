@@ -14,7 +14,18 @@ namespace {
 
 using Hole = gardengrowing::Hole;
 
-constexpr Point kTractorPlace{1210, 330}, kPigPlace{1100, 560}, kShovelHome{666, 330}, kCanHome{666, 300};
+// Far off on the field, and clear of the buttons along the top right with its smoke, on every screen.
+constexpr Point kTractorPlace{1210, 345};
+constexpr double kTractorScale = 0.8;
+// The can hangs up and to the right of the bed that it waters, and so passes over the pig, whose face a child
+// would then lose. The pig trots out of its way, to the far side of the garden.
+constexpr Point kPigAside{400, 560};
+constexpr double kPigHidden = 0.15;  // of the pig, under the can, before it moves
+constexpr Millis kTrot = 600ms;
+// Held tilted, the can reaches this far from its middle; it stays whole on screen, below the buttons along the top.
+constexpr Size kTiltedCanReach{125, 125};
+constexpr double kTopBand = 110;
+constexpr Point kPigPlace{1100, 560}, kShovelHome{666, 330}, kCanHome{666, 300};
 constexpr Point kFirstDot{206, 718}, kHintTarget{206, 685.8}, kBarrowPlace{666, 490}, kBarrowFrontPlace{664, 490};
 constexpr double kHoleSpacing = 230, kEnvelopeSpacing = 110, kPanelMargin = 100;
 
@@ -47,6 +58,11 @@ TweenTo glide(Point place, Millis time, Owner::Callback then = {}) {
     return {.x = place.x, .y = place.y, .time = time, .easing = easing::outQuad, .onComplete = std::move(then)};
 }
 
+Point keepCanInSight(Point wanted) {
+    const Rect room = visibleCanvas().inset(kTiltedCanReach.width, kTiltedCanReach.height);
+    return {std::clamp(wanted.x, room.left, room.right), std::clamp(wanted.y, room.top + kTopBand, room.bottom)};
+}
+
 /// Rocks from side to side, asking to be picked.
 void sway(Owner& owner, const Ref<DisplayObject>& plant) {
     constexpr double kLean = 4;
@@ -68,7 +84,7 @@ void gardengrowing::create() {
                .seed = loadSound(soundFile("seed")),
                .boing = loadSound(soundFile("boing"))};
     gSoundManager->preload(kWater, soundFile(kWater), Directory::resource);
-    newIdleFigure(imageFile("tractor.json"), kTractorPlace);
+    newIdleFigure(imageFile("tractor.json"), kTractorPlace)->setScale(kTractorScale);
     buildControlBar({"d_5.mp3", "d_5_1.mp3"});
     buildPig();
 }
@@ -253,9 +269,10 @@ void gardengrowing::offerCan() {
     newImage(pCan.group, imageFile("watercan.png"), kCanSize);
     pCan.pOverlapArea = newRect(pCan.group, kPourArea);
     pCan.pOverlapArea->isVisible = false;
-    pCan.drag = makeDraggable(
-        pCan.group,
-        {.onLift = [this] { tiltCan(); }, .onMove = [this] { discard(pHint); }, .onDrop = [this] { putCanBack(); }});
+    pCan.drag = makeDraggable(pCan.group, {.constrain = keepCanInSight,
+                                           .onLift = [this] { tiltCan(); },
+                                           .onMove = [this] { discard(pHint); },
+                                           .onDrop = [this] { putCanBack(); }});
     destroyable.push_back(pCan.group);
     everyFrame([this] { onEnterFrame(); });
     showHint(kCanHome, kHintTarget - kPourOffset);
@@ -280,11 +297,13 @@ void gardengrowing::putCanBack(Callback then) {
 
 void gardengrowing::onEnterFrame() {
     if (pState != State::WATER) return;
+    keepPigInSight();
     for (Hole& hole : holes)
         if (!hole.pPlant.pAllGrownUp && isWatered(hole.pPlant)) grow(hole);
     if (!std::ranges::all_of(holes, &Plant::pAllGrownUp, &Hole::pPlant)) return;
 
     pState = State::TOPICKUP;
+    trotPigTo(kPigPlace);
     pCan.group->removeListeners();
     putCanBack([this] { nextState(); });
 }
@@ -318,8 +337,8 @@ void gardengrowing::offerHarvest() {
     raiseStandingPlants();
     for (Hole& hole : holes) {
         sway(*this, hole.pPlant.image);
-        onTouch(hole.pPlant.image, [this, &hole](const Touch& touch) {
-            if (!touch.began() || hole.pPlant.pPlaced) return false;
+        hole.pPlant.pull = onTouch(hole.pPlant.image, [this, &hole](const Touch& touch) {
+            if (!touch.began()) return false;
             onTouchPlant(hole);
             return true;
         });
@@ -327,6 +346,7 @@ void gardengrowing::offerHarvest() {
 }
 
 void gardengrowing::onTouchPlant(Hole& hole) {
+    hole.pPlant.pull.cancel();  // once out, it is on its way to the barrow, and no more to be touched
     Ref<Image>& vegetable = hole.pPlant.image;
     const Point place = vegetable->position();
     const bool isCarrot = hole.pSeedsType == kCarrot;
@@ -390,6 +410,23 @@ void gardengrowing::buildPig() {
     const auto animations = {"idle", "softok", "ok"};
     for (const char* from : animations)
         for (const char* to : animations) pPig->setMix(from, to, kPigMix);
+}
+
+void gardengrowing::keepPigInSight() {
+    if (pPigTrot.isActive()) return;
+    const Rect pig = pPig->contentBounds(), can = pCan.group->contentBounds();
+    const Rect hidden = pig.intersected(can);
+    if (hidden.width() <= 0 || hidden.height() <= 0) return;
+    if (hidden.width() * hidden.height() > kPigHidden * pig.width() * pig.height())
+        trotPigTo(pPig->x > kCanvasCentre.x ? kPigAside : kPigPlace);
+}
+
+// It looks where it goes, and then back into the garden.
+void gardengrowing::trotPigTo(Point place) {
+    if (pPig->position() == place) return;
+    const auto facing = [](double towards) { return towards < 0 ? kPigScale : -kPigScale; };
+    pPig->xScale = facing(place.x - pPig->x);
+    pPigTrot = tween(pPig, glide(place, kTrot, [this, facing] { pPig->xScale = facing(kCanvasCentre.x - pPig->x); }));
 }
 
 void gardengrowing::cheer(const std::string& animation) {

@@ -19,6 +19,7 @@ public:
     struct Plant {
         Ref<Image> image;
         bool pAllGrownUp = false, pPlaced = false;
+        Handle pull;  // its touch, while it waits to be pulled out
     };
 
     struct Hole {
@@ -92,6 +93,8 @@ private:
     void checkEndGame();
 
     void buildPig();
+    void keepPigInSight();
+    void trotPigTo(Point place);
     void cheer(const std::string& animation);
     void showHint(Point from, Point to);
     Ref<Image> newPicture(const std::string& name, Size size, Point position);
@@ -99,6 +102,7 @@ private:
 
     Ref<Group> pPlayGroup;
     Ref<Skeleton> pPig;
+    Handle pPigTrot;
     std::vector<Ref<DisplayObject>> destroyable;  // the tools of the job in hand
     Ref<Image> carretillafront;
     int pLanded = 0;  // vegetables in the barrow

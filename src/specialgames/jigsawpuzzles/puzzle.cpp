@@ -36,6 +36,7 @@ void puzzle::create() {
     pSparkle = loadCommonSound("sparkle");
     pSnap = loadCommonSound("gamesnap");
     pLayer.buildFromFile(imageFile("puzzlescreen.xml"), kImages, view());
+    fitTray();
     pBoard = newGroup(view());
     pBoard->setPosition(screen().centre() - Rect::at({}, kBoardSize).centre());
     preparePuzzle();
@@ -43,6 +44,15 @@ void puzzle::create() {
     pStars = newEmitter(pBoard, "resource/particles/stars.json");
     pStars->removesItself = false;
     pStars->stop();
+}
+
+// The page puts the panel's top under the coin bar; its foot follows the screen's height, so that the last piece in
+// it is never cut by the screen's edge.
+void puzzle::fitTray() {
+    const Ref<Group> tray = pLayer.object("tray");
+    const double top = tray->y - tray->height() / 2;
+    tray->yScale = (trayFoot() - top) / tray->height();
+    tray->y = (top + trayFoot()) / 2;
 }
 
 void puzzle::preparePuzzle() {

@@ -38,6 +38,7 @@ private:
     void begin() override;
     void leave() override;
 
+    void fitTray();
     void preparePuzzle();
     void buildButtons();
     void nextPuzzleStep2();

@@ -7,6 +7,7 @@ namespace frostfin::jigsaw {
 namespace {
 
 constexpr double kRoomForCoinBar = 100, kMargin = 20;
+constexpr double kFootMargin = 12, kPanelBorder = 8;
 constexpr Millis kGlideTime = 400ms, kReturnTime = 300ms;
 
 bool compareY(const Piece* a, const Piece* b) {
@@ -15,13 +16,17 @@ bool compareY(const Piece* a, const Piece* b) {
 
 }  // namespace
 
+double trayFoot() {
+    return std::min(visibleCanvas().bottom, kCanvas.height) - kFootMargin;
+}
+
 Tray::Tray(const Ref<Group>& board, const Layout& layout, std::vector<Piece>& pieces)
     : pBoard(board),
       pPieces(pieces),
       pSlotSize(layout.slotSize),
       pScale(layout.trayScale),
       pWindow{layout.trayLeft, visibleCanvas().top + kRoomForCoinBar, layout.trayLeft + layout.trayWidth,
-              visibleCanvas().bottom},
+              trayFoot() - kPanelBorder},
       pView(newScrollView(board, pWindow, {kMargin, kMargin})) {
     for (int slot = 1; const int id : unsortedTable(getLength(pieces))) {
         const Ref<Image>& image = pieces[id - 1].image;

@@ -6,6 +6,10 @@
 
 namespace frostfin::jigsaw {
 
+/// Where the tray's panel ends, on the canvas: above the lower edge of what the screen shows, and never below the
+/// canvas itself.
+double trayFoot();
+
 struct SnapPoint {
     Point position;  // on the board
     int pId;         // of the piece that belongs here

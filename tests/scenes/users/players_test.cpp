@@ -15,7 +15,7 @@ namespace {
 constexpr char kMap[] = "scenes.mainmenu";
 constexpr Point kMiddle{640, 400}, kCorner{1210, 730};
 // In the chooser's full grid.
-constexpr Point kFirstTile{350, 255}, kSecondTile{640, 255}, kLastTile{930, 545};
+constexpr Point kFirstTile{300, 255}, kSecondTile{640, 255}, kLastTile{980, 545};
 
 class PlayersTest : public AppTest {
 protected:

@@ -20,7 +20,11 @@ constexpr std::array kBubbleSpots{200.0, 1000.0, 1300.0, 2000.0, 3000.0, 3500.0}
 constexpr int kFishCount = 70;
 constexpr Size kFish{72, 38}, kCoin{72, 61};
 
-constexpr double kTurtleMargin = 300, kSurfaceMargin = 200;  // from the visible left and top
+// The coin bar and the energy bar stand along the visible top; what drifts or swims keeps below them.
+constexpr double kTopBand = 130;
+constexpr double kObstacleReach = 102;                   // from an obstacle's middle: half its diagonal and its sway
+constexpr double kTurtleMargin = 300;                    // from the visible left
+constexpr double kTurtleAbove = 202, kTurtleBelow = 40;  // from its origin to its shell, and to below its flipper
 constexpr double kSteeringSpeed = 20, kSteeringAngle = 15;
 constexpr double kForgiveness = 100;  // an obstacle may reach this far into the turtle's bounds
 constexpr Point kWakeOffset{-50, -90};
@@ -36,8 +40,16 @@ Rect visibleSea() {
     return Rect::around({}, visibleCanvas().size());
 }
 
+/// The heights in which things drift, whole on screen and clear of the bars.
+std::pair<double, double> lanes() {
+    const Rect sea = visibleSea();
+    return {std::max<double>(-kLaneReach, sea.top + kTopBand + kObstacleReach),
+            std::min<double>(kLaneReach, sea.bottom - kObstacleReach)};
+}
+
 double randomLane() {
-    return randomAbove(-kLaneReach, kLaneReach);
+    const auto [top, bottom] = lanes();
+    return randomAbove(static_cast<int>(top), static_cast<int>(bottom));
 }
 
 airplanerush::Drifter launch(const Ref<Image>& image, Point from) {
@@ -152,7 +164,7 @@ void airplanerush::createGems() {
     Point place{kEntry, randomLane()};
     for (int i = 0; i < count; ++i, place = place + Point{dx, dy}) {
         pGems.push_back(launch(newPicture("turtlerun/coinicon.png", kCoin), place));
-        if (std::abs(place.y) > kLaneReach) break;
+        if (place.y < lanes().first || place.y > lanes().second) break;
     }
     after(Millis(rng().between(3000, 5000)), [this] { createGems(); });
 }
@@ -169,7 +181,7 @@ void airplanerush::createObject() {
 
 void airplanerush::createCard() {
     dealCard(pGameGroup, {.faceScale = 0.35, .scale = 0.7, .rotation = 10},
-             {kEntry, 1.0 * rng().between(1, kLaneReach)});
+             {kEntry, std::min(lanes().second, 1.0 * rng().between(1, kLaneReach))});
 }
 
 void airplanerush::onTouchButton(const Touch& touch, int direction) {
@@ -213,8 +225,8 @@ void airplanerush::moveBackdrop() {
 void airplanerush::moveTurtle() {
     Skeleton& turtle = *pPlane.skeleton;
     const Rect sea = visibleSea();
-    pPlane.pRealY =
-        std::clamp(pPlane.pRealY + pPlane.pDirection * kSteeringSpeed, sea.top + kSurfaceMargin, sea.bottom);
+    pPlane.pRealY = std::clamp(pPlane.pRealY + pPlane.pDirection * kSteeringSpeed, sea.top + kTopBand + kTurtleAbove,
+                               sea.bottom - kTurtleBelow);
     turtle.y = pPlane.pRealY + pPlane.wave.next();
     for (const auto& emitter : {pPlane.propulsion, pPlane.movement}) {
         emitter->setPosition(turtle.position() + kWakeOffset);

@@ -80,10 +80,15 @@ void catchgame::clearFloor() {
         if (object->y > kFloor.top) object->removeSelf();
 }
 
+// Above what the screen shows, which on a near-square screen reaches above the canvas.
+double catchgame::dropHeight() {
+    return std::min(kDropHeight, visibleCanvas().top + kDropHeight);
+}
+
 Ref<catchgame::Ball> catchgame::newBall(int fromX, int toX) {
     const Ref<Ball> ball = make<Ball>(pFalling);
     ball->x = randomAbove(fromX, toX);
-    ball->y = kDropHeight;
+    ball->y = dropHeight();
     return ball;
 }
 
@@ -97,7 +102,7 @@ Ref<Body> catchgame::dressBall(const Ref<Ball>& ball, const XmlNode& element, do
 }
 
 void catchgame::dropCard(const Ref<Group>& parent, double x) {
-    dealCard(parent, {.faceScale = 0.35, .scale = 0.5}, {x, kDropHeight});
+    dealCard(parent, {.faceScale = 0.35, .scale = 0.5}, {x, dropHeight()});
 }
 
 bool catchgame::countDown() {

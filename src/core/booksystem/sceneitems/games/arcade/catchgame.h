@@ -26,6 +26,7 @@ public:
 protected:
     static constexpr double kTiltGain = 10;  // units a reading, at 1 g
     static constexpr double kDropHeight = -100;
+    static double dropHeight();
     static constexpr int kLastSeconds = 10;
 
     virtual void onBallInBucket(const Ref<DisplayObject>& object) = 0;

@@ -1,14 +1,19 @@
 #include "core/booksystem/sceneitems/games/arcade/savethesloth.h"
 
+#include "core/libs/controlbar.h"
+#include "engine/display/screen.h"
+
 #include "core/booksystem/itembuilder.h"
 #include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/sceneitems/games/common/draws.h"
 #include "core/booksystem/sceneitems/games/common/effects.h"
 #include "core/booksystem/sceneitems/games/common/scoreboard.h"
 #include "core/libs/canvas.h"
+#include "core/libs/controlbar.h"
 #include "core/libs/instructions/tap.h"
 #include "core/libs/spineobject.h"
 #include "core/libs/wallet/wallet.h"
+#include "engine/display/screen.h"
 #include "engine/input/input.h"
 #include "engine/particles/emitter.h"
 
@@ -45,6 +50,8 @@ constexpr double kSafeDistance = 200;  // no saw comes nearer to the sloth
 constexpr double kLaunchY = 1000, kFallDepth = 900;
 constexpr Point kCardPlace{300, 300}, kHintOffset{-20, 20};
 constexpr Millis kRest = 666ms, kCrawl = 3666ms;
+constexpr Millis kClimbIn = 330ms;
+constexpr double kBarClearance = 40;
 constexpr Millis kReadyPause = 2000ms, kFirstBatch = 3000ms, kCutTime = 1500ms, kFallPause = 3000ms;
 
 Point slothPlace(int index) {
@@ -108,7 +115,17 @@ void savethesloth::nextIteration() {
 
 void savethesloth::nextLevel() {
     pIndex = 1;
-    for (const auto& part : pSloth.parts()) part->rotation = 0;
+    // It comes on at the first point of the path where it is whole on the screen and clear of the buttons, leaning
+    // towards the next point as it will when it crawls on.
+    const auto place = [this] {
+        const Point here = slothPlace(pIndex);
+        const Point next = slothPlace(std::min<int>(pIndex + 1, std::ssize(kPath)));
+        for (const auto& part : pSloth.parts()) {
+            part->setPosition(here);
+            part->rotation = angleBetween(next, here) + kLean;
+        }
+    };
+    for (place(); pIndex < std::ssize(kPath) && isClimbingIn(); place()) ++pIndex;
     setOff(slothPlace(pIndex));
     after(kReadyPause, [this] { startLevel(); });
 }
@@ -142,7 +159,8 @@ void savethesloth::showText(const std::string& text) {
 
 void savethesloth::moveSloth() {
     takeCardIfReached();
-    if (++pIndex % kPointsPerLevel == 0) ++*pLevel;
+    // The climb in sets no pace: only the points crawled to raise the level.
+    if (++pIndex % kPointsPerLevel == 0 && !std::exchange(pHasClimbedIn, false)) ++*pLevel;
     if (hasCrossed()) {
         closeInput();
         pChainSawsTimer.cancel();
@@ -152,11 +170,12 @@ void savethesloth::moveSloth() {
     }
 
     const Point target = slothPlace(pIndex);
+    pHasClimbedIn = isClimbingIn();
     TweenTo crawl{.x = target.x,
                   .y = target.y,
                   .rotation = angleBetween(target, pSloth.pBack->position()) + kLean,
-                  .time = kCrawl,
-                  .delay = kRest};
+                  .time = pHasClimbedIn ? kClimbIn : kCrawl,
+                  .delay = pHasClimbedIn ? 0ms : kRest};
     tween(pSloth.pBack, crawl);
     crawl.onStart = [this] {
         if (pSloth.pBack->getCurrentAnimation() == "slothmove") return;
@@ -164,6 +183,15 @@ void savethesloth::moveSloth() {
     };
     crawl.onComplete = [this] { moveSloth(); };
     tween(pSloth.pFront, crawl);
+}
+
+// The path starts beyond the right edge, and its first points lie under the buttons at the top right. Until the
+// sloth is whole on the screen and clear of them it climbs in briskly, during "Ready?", rather than hang there.
+bool savethesloth::isClimbingIn() const {
+    const Rect sloth = pSloth.pBack->contentBounds().united(pSloth.pFront->contentBounds());
+    // With room to spare, for its arms reach a little higher as it sways.
+    const Rect underBar = sloth.intersected(barBounds().inset(-kBarClearance, -kBarClearance));
+    return sloth.right > screen().area().right || (underBar.width() > 0 && underBar.height() > 0);
 }
 
 bool savethesloth::onMovePathPoint(const Touch& touch) {

@@ -43,7 +43,8 @@ public:
 
     Sloth pSloth;
     std::vector<Ref<ChainSaw>> pChainSaws;
-    int pIndex = 1;  // of the path's point that the sloth is heading for, from 1
+    int pIndex = 1;              // of the path's point that the sloth is heading for, from 1
+    bool pHasClimbedIn = false;  // the last step was part of the brisk climb in from beyond the edge
     int pLives = 0, pScore = 0;
 
 private:
@@ -64,6 +65,7 @@ private:
     void showText(const std::string& text);
 
     void moveSloth();
+    bool isClimbingIn() const;
     bool hasCrossed() const;
     void takeCardIfReached();
 

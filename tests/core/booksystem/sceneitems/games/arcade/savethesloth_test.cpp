@@ -35,7 +35,7 @@ TEST_F(SaveTheSloth, TheHintIsFreedWhenThePathsEndRemovesItsSaw) {
     awaitSaw()->halt();
     ASSERT_TRUE(showsHint());
     game.pIndex = 27;
-    child.waitFor([&] { return game.pIndex == 2; }, "a new crossing");
+    child.waitFor([&] { return game.pIndex < 27; }, "a new crossing");
     EXPECT_FALSE(showsHint());
     awaitSaw();
     EXPECT_TRUE(showsHint());
@@ -44,12 +44,14 @@ TEST_F(SaveTheSloth, TheHintIsFreedWhenThePathsEndRemovesItsSaw) {
 TEST_F(SaveTheSloth, AFallOnTheLastStepStartsTheNextCrossingOnce) {
     child.waitFor([&] { return game.pLives == 2; }, "a fall");
     game.pIndex = 27;
-    child.waitFor([&] { return game.pIndex == 2; }, "a new crossing");
+    child.waitFor([&] { return game.pIndex < 27; }, "a new crossing");
     const Millis start = now();
     awaitSaw();
     EXPECT_GE(now() - start, 4900ms);
-    child.run(1900ms);
-    EXPECT_EQ(game.pChainSaws.size(), 1u);
+    // Another batch before the shortest pause between two would be a second crossing's.
+    const std::size_t firstBatch = game.pChainSaws.size();
+    child.run(1400ms);
+    EXPECT_EQ(game.pChainSaws.size(), firstBatch);
 }
 
 TEST_F(SaveTheSloth, SawsKeepAwayFromTheSlothAndFromEachOther) {
