@@ -208,12 +208,11 @@ void bejeweled::trySwap(Cell first, Cell second) {
     std::vector<Run> runs = pPuzzle->runs();
     slide(first);
     if (runs.empty()) {
-        slide(second, [this, first, second] {
-            exchange(first, second);
-            slide(first, {}, kSwapTime);
-            slide(
-                second, [this] { settle(); }, kSwapTime);
-        });
+        slide(second);
+        exchange(first, second);
+        slide(first, {}, kSwapTime);
+        slide(
+            second, [this] { settle(); }, kSwapTime);
     } else {
         slide(second, [this, runs = std::move(runs)] { startExplosionCicle(runs, 0); });
     }

@@ -37,6 +37,8 @@ public:
     Point centreOf(Cell cell) const;
     /// The cell that holds a gem picture, by its place in pGems.
     std::optional<Cell> cellOf(const Ref<Image>& gem) const;
+    /// Adds the points to the score and the level's, and opens the next level once its target is reached.
+    void updateScore(int points);
 
     int pRows = 0, pColumns = 0, pKinds = 0;
     double pSquareSize = 0;
@@ -80,7 +82,6 @@ private:
     void fall(const Fall& fall);
     void settle();
     void showHint();
-    void updateScore(int points);
     void showMessage(const std::string& text, Millis duration = 2000ms);
     void giveCard();
     void timeOut();
