@@ -82,7 +82,7 @@ void play(Child& child, bejeweled& game) {
             break;
         if (moves == 3) child.midPlay();
         const std::vector<Move> swaps = winningSwaps(*seen);
-        child.expect(!swaps.empty(), "the board shows a move");
+        if (swaps.empty()) break;  // a board can run out of moves, and then only the clock goes on
         child.run(Millis(child.whim.between(300, 700)));
         const int score = game.pScore;
         swapGems(child, game, swaps[child.whim.between(0, std::min(2, getLength(swaps) - 1))]);
