@@ -24,7 +24,7 @@ constexpr Millis kSwapTime = 300ms, kStepPause = 600ms, kFallTime = 800ms, kDrop
 constexpr Millis kGameOverMessage = 5000ms, kCompletedPause = 2000ms;
 constexpr int kHintStarts = 3;  // after so many, the next move takes the hint away for good
 constexpr double kLifted = 1.12;
-constexpr double kMessageRise = 300, kWordRise = 100;
+constexpr double kMessageRise = 150, kWordRise = 100;  // the level message stays clear of the control bar
 const Color kSelected = hex2rgb("#9ff08a");
 
 const std::string& comboWord(int combo) {
