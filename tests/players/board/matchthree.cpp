@@ -70,7 +70,8 @@ void swapGems(Child& child, const bejeweled& game, const Move& move) {
 void play(Child& child, bejeweled& game) {
     const bool isForCard = game.isCardDue();
     const int wanted = kLevelsWanted;
-    for (int moves = 0;; ++moves) {
+    int moves = 0;
+    for (;; ++moves) {
         std::optional<MatchBoard> seen;
         child.waitFor(
             [&] {
@@ -78,9 +79,9 @@ void play(Child& child, bejeweled& game) {
                 return bool(seen = boardSeen(game));
             },
             "the gems to come to rest", 60s);
+        if (moves == 1 || game.pIteration >= wanted) child.midPlay();  // a line has just gone, and the board is full
         if (game.pState == bejeweled::State::over || game.pIteration >= wanted || (!isForCard && game.pScore >= 6))
             break;
-        if (moves == 3) child.midPlay();
         const std::vector<Move> swaps = winningSwaps(*seen);
         if (swaps.empty()) break;  // a board can run out of moves, and then only the clock goes on
         child.run(Millis(child.whim.between(300, 700)));
@@ -89,7 +90,9 @@ void play(Child& child, bejeweled& game) {
         child.waitFor([&] { return game.pScore > score || game.pState == bejeweled::State::over; },
                       "the line that was seen to score", 5s);
     }
-    child.expect(!isForCard || game.pIteration >= wanted, "the card is won before the time runs out");
+    child.expect(!isForCard || game.pIteration >= wanted,
+                 fmt::format("the card is won before the time runs out (level {}, {} points, {} moves, state {})",
+                             game.pIteration, game.pScore, moves, static_cast<int>(game.pState)));
     child.waitFor([&] { return child.isGameOver(); }, "the time to run out", 60s);
 }
 

@@ -1,6 +1,6 @@
 // What the page, its pictures and the player agree on: the loft's grid and where it stands, the clock, the bar and
 // the farm things that take the place of gems.
-export const BOARD = { rows: 6, columns: 7, size: 94, x: 716, y: 537 };
+export const BOARD = { rows: 6, columns: 8, size: 94, x: 722, y: 537 };
 export const TIME = { x: 184, y: 300 };
 
 export const width = BOARD.columns * BOARD.size;

@@ -26,7 +26,7 @@ bool isMove(MatchBoard board, const Move& move) {
 }
 
 TEST(MatchBoards, EveryStartBoardHasNoRunAndEnoughMovesThatAllWin) {
-    const struct { int rows, columns, kinds; } sizes[] = {{7, 7, 5}, {7, 7, 6}, {6, 7, 5}, {8, 8, 6}, {5, 5, 3}};
+    const struct { int rows, columns, kinds; } sizes[] = {{6, 8, 5}, {7, 7, 6}, {6, 7, 5}, {8, 8, 6}, {5, 5, 3}};
     for (const auto& [rows, columns, kinds] : sizes)
         for (int seed = 0; seed < 3000; ++seed) {
             Random random(seed);
