@@ -30,7 +30,8 @@ public:
     static constexpr int kLevelSeconds = 45;
     static constexpr int kBaseTarget = 10;  // level k asks for this plus k points
 
-    bejeweled() : bejeweled("board.bejeweled", {}) {}
+    // Both games report the label of the board games' first edition, whatever their keys.
+    bejeweled() : bejeweled("boardgames.bejeweled", {}) {}
     Ref<Group> build(const ItemSource& source) override;
 
     /// A cell's centre in pBoardGroup.
@@ -100,7 +101,7 @@ private:
 class bejeweled_hayloft : public bejeweled {
 public:
     bejeweled_hayloft()
-        : bejeweled("board.bejeweled_hayloft",
+        : bejeweled("boardgames.bejeweled",
                     {.showsScore = false, .paysCoins = false, .givesCard = false, .showsSquares = false}) {}
 };
 
