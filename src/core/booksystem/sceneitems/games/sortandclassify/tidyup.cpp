@@ -48,6 +48,7 @@ Ref<Group> tidyup::build(const ItemSource& source) {
     if (containers.empty()) throw XmlError(pGameModule + " has no containers");
     for (const XmlNode& element : containers) addContainer(element);
     requiredList("initialpositions", "position");
+    if (localised("objects", "item").empty()) throw XmlError(pGameModule + " has nothing to tidy");
     pInstructions = make<instructions::drag>(pGameGroup, instructions::DragPath{});
     return pDisplayGroup;
 }
@@ -59,7 +60,7 @@ std::vector<XmlNode> tidyup::localised(const std::string& list, const std::strin
 
 void tidyup::addContainer(const XmlNode& element) {
     Container container{.group = newGroup(pGameGroup),
-                        .id = element.requiredAttribute("id"),
+                        .id = std::to_string(element.requiredInteger("id")),
                         .pCenter = {element.requiredNumber("centerx"), element.requiredNumber("centery")}};
     container.open = newPicture(element.required("open"), container.group);
     container.closed = newPicture(element.required("closed"), container.group);
@@ -94,7 +95,7 @@ void tidyup::nextIteration() {
 
 void tidyup::addObject(const XmlNode& item, Point place) {
     Object object{.group = newGroup(pGameGroup),
-                  .id = item.requiredAttribute("id"),
+                  .id = std::to_string(item.requiredInteger("id")),
                   .pAudioFile = item.attribute("audiofile").value_or("")};
     object.group->setPosition(place);
     object.back = newPicture(item.required("back"), object.group);
