@@ -52,6 +52,7 @@ std::vector<DropTargets::Piece*> DropTargets::pieces() const {
 void DropTargets::lift(Piece& piece) {
     unseat(piece);
     pOver = nullptr;
+    if (const auto onLift = pRules.onLift) onLift(piece);
     pGame.tween(piece.object,
                 {.scale = piece.restingScale * pRules.heldScale, .time = 300ms, .easing = easing::outElastic});
 }

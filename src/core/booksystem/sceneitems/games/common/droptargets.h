@@ -40,6 +40,8 @@ public:
         bool takenTargetsCount = false;
         /// Absent: right where the ids agree, wrong elsewhere.
         std::function<Verdict(const Piece&, const Target&)> judge;
+        /// A finger has just taken the piece, before it swells.
+        std::function<void(Piece&)> onLift;
         /// After the piece has begun its glide to the target, or home when the verdict is wrong.
         std::function<void(Piece&, Target&, Verdict)> onDrop;
         /// Let go with no target for it; it is on its way home.
