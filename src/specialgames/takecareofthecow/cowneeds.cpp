@@ -5,8 +5,8 @@
 namespace frostfin::cow {
 namespace {
 
-const std::array<std::string, kNeeds.size()> kNames{
-    "hungry", "thirst", "intestines", "hygiene", "sleep", "fliesannoyance", "uddersannoyance"};
+const std::array<std::string, kNeeds.size()> kNames{"hungry", "thirst",         "intestines",     "hygiene",
+                                                    "sleep",  "fliesannoyance", "uddersannoyance"};
 
 double draw(Random& random, int low, int high) {
     return random.between(low, high);

@@ -30,8 +30,8 @@ struct MenuRow {
     double scale;
 };
 constexpr std::array kMenuRows{
-    MenuRow{Need::thirst, {-10, 0}, 0.07},      MenuRow{Need::hungry, {-5, 10}, 0.5},
-    MenuRow{Need::fliesannoyance, {-55, 50}, 0.2}, MenuRow{Need::hygiene, {0, 0}, 0.2},
+    MenuRow{Need::thirst, {-10, 0}, 0.07},           MenuRow{Need::hungry, {-5, 10}, 0.5},
+    MenuRow{Need::fliesannoyance, {-55, 50}, 0.2},   MenuRow{Need::hygiene, {0, 0}, 0.2},
     MenuRow{Need::uddersannoyance, {-10, 45}, 0.15}, MenuRow{Need::sleep, {10, 0}, 0.7},
 };
 
@@ -110,8 +110,8 @@ void takecareofthecow::buildBar() {
 }
 
 void takecareofthecow::buildCow() {
-    pCow = newSpineObject(pPlayGroup, {.skeletonFile = "resource/album/tradingcards/animals/vaca.json",
-                                       .position = kCowPlace});
+    pCow = newSpineObject(pPlayGroup,
+                          {.skeletonFile = "resource/album/tradingcards/animals/vaca.json", .position = kCowPlace});
     pCow->setScale(kCowScale);
     for (const char* job : {"sayingno", "eating", "drinking", "sleeping"})
         for (const char* rest : {"idle", "hungry"}) {

@@ -57,7 +57,8 @@ void play(Child& child, takecareofthecow& game) {
     }
     child.waitFor([&] { return child.isGameOver(); }, "the chest");
     child.expect(game.pResets > 0 || gUsersManager->getCurrentUserCoins() >= coins + 10 * rightAnswers,
-                 "each right item pays 10 coins: " + std::to_string(rightAnswers) + " " + std::to_string(coins) + " " + std::to_string(gUsersManager->getCurrentUserCoins()));
+                 "each right item pays 10 coins: " + std::to_string(rightAnswers) + " " + std::to_string(coins) + " " +
+                     std::to_string(gUsersManager->getCurrentUserCoins()));
 }
 
 const Autoplayer autoplayer("specialgames.takecareofthecow.takecareofthecow", play);
