@@ -63,8 +63,8 @@ void SpecialScene::say(const std::string& file) {
     pSpeechButton->playSpeech();
 }
 
-void SpecialScene::play(const Sound& sound) {
-    if (const int channel = audio().play(sound)) pPlayed[channel] = sound;
+void SpecialScene::play(const Sound& sound, PlayOptions options) {
+    if (const int channel = audio().play(sound, options)) pPlayed[channel] = sound;
 }
 
 void SpecialGame::startGame(std::optional<int>) {

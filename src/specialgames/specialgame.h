@@ -46,7 +46,7 @@ protected:
     /// Speaks the file, which the speech button repeats from then on.
     void say(const std::string& file);
     /// On a free channel, and cut short when the scene is left.
-    void play(const Sound& sound);
+    void play(const Sound& sound, PlayOptions options = {});
 
 private:
     std::string pFolder;

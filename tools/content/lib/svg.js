@@ -62,6 +62,10 @@ function stock({ attributes: { name, size = 128, anchor, recolor = '', ...placem
   return placed([element('g', { transform: origin }, withoutStrays(body, width, height))], placement);
 }
 
+/** The parts of a rig that are not shown at rest, being see-through or hidden: a game fades them in now and then. */
+export const unseenParts = (parts = {}) =>
+  new Set(Object.keys(parts).filter((name) => parts[name].alpha === 0 || parts[name].hidden));
+
 /** Leaves out what a rig's drawing holds for other moments and skins: "eyes.closed", "hat@winter". */
 const atRest = (nodes) => nodes.filter((node) => !/[.@]/.test(node.attributes?.id ?? ''));
 
@@ -82,7 +86,10 @@ function paintedBox({ attributes: { width, height, viewBox = `0 0 ${width} ${hei
 function animal({ attributes: { name, size = 128, width = Infinity, ...placement } }, source, template) {
   const rigSource = `${ANIMALS}/${name}.rig.yaml`;
   if (!template.content.has(rigSource)) throw new ContentError(source, `there is no animal "${name}"`);
-  const drawing = withOwnIds(rigDrawing(template.content, rigSource, template), template);
+  const whole = rigDrawing(template.content, rigSource, template);
+  const unseen = unseenParts(template.content.yaml(rigSource).parts);
+  const shown = { ...whole, children: whole.children.filter((node) => !unseen.has(node.attributes?.id)) };
+  const drawing = withOwnIds(shown, template);
   const figure = atRest(drawing.children);
   const box = paintedBox({ ...drawing, children: figure });
   const scale = Math.min(size / box.height, width / box.width);

@@ -132,9 +132,10 @@ class Animation {
     }
     const [, target, property] = line.match(/^(.*)\.(\w+)$/) ?? [];
     if (['alpha', 'color', 'show'].includes(property)) {
-      const slot = this.rig.slots.find(({ name }) => name === target);
-      if (!slot && !isUsual) throw new Error('there is no such part');
-      return slot && this.keySlot(slot, property, text, isUsual);
+      const wanted = new RegExp(`^${target.replaceAll('*', '.*')}$`);
+      const slots = this.rig.slots.filter(({ name }) => (isUsual ? name === target : wanted.test(name)));
+      if (!slots.length && !isUsual) throw new Error('there is no such part');
+      return slots.forEach((slot) => this.keySlot(slot, property, text, isUsual));
     }
     if (!BONE_CURVES[property]) throw new Error('this is nothing that can be keyed');
     const alternates = target.startsWith('~');

@@ -1,5 +1,6 @@
 // From a rig's description and drawing to the skeleton, atlas and page that the app loads.
 import { compileAnimations, rounded } from './animations.js';
+import { unseenParts } from '../lib/svg.js';
 import { Bitmap } from './bitmap.js';
 import { checkKeys, readBones, readPoint } from './bones.js';
 import { addLids, cutOff, hangPictures, readFigure } from './figure.js';
@@ -116,7 +117,7 @@ function describeSkins({ pictures, frame }, toSkeleton) {
 export function compileRig(own, svg, template = {}) {
   checkKeys(own, SETTINGS, 'the rig');
   const rig = { texture: 512, grid: 28, ...template, ...own };
-  const figure = readFigure(svg, rig.texture);
+  const figure = readFigure(svg, rig.texture, unseenParts(rig.parts));
   const { box, pictures } = figure;
   const centre = [box.left + box.width / 2, box.top + box.height / 2];
   const origin = readPoint(rig.origin === 'centre' ? centre : (rig.origin ?? [centre[0], box.bottom]), 'origin');

@@ -43,8 +43,11 @@ function readGroup({ name: tag, attributes: { id } }) {
 
 const isAtRest = (picture) => picture.skin === 'default' && picture.attachment === picture.slot;
 
-/** Gives the frame, the box round the figure at rest in the drawing's coordinates, and the pictures, back to front. */
-export function readFigure(svg, texturePixels) {
+/**
+ * Gives the frame, the box round the figure at rest in the drawing's coordinates, and the pictures, back to front.
+ * The `unseen` parts, which a game fades in now and then, do not count towards the box.
+ */
+export function readFigure(svg, texturePixels, unseen = new Set()) {
   const { width, height, viewBox: given = `0 0 ${width} ${height}`, ...inherited } = svg.attributes;
   const viewBox = given.split(/[ ,]+/).map(Number);
   if (viewBox.length !== 4 || !viewBox.every(Number.isFinite)) throw new Error('the drawing has no size');
@@ -64,7 +67,8 @@ export function readFigure(svg, texturePixels) {
     );
 
   const rough = new Frame(viewBox, MEASURING_PIXELS / Math.max(viewBox[2], viewBox[3]));
-  const solid = rough.render(markupOf(pictures.filter(isAtRest))).bounds();
+  const seen = pictures.filter((picture) => isAtRest(picture) && !unseen.has(picture.slot));
+  const solid = rough.render(markupOf(seen)).bounds();
   if (!solid) throw new Error('the drawing is empty');
   const [left, top] = rough.toDrawing(solid.left, solid.top);
   const [right, bottom] = rough.toDrawing(solid.right, solid.bottom);
