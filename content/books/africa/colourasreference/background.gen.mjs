@@ -9,7 +9,7 @@ export default () => ({
       <part name="scenery/waterhole" time="sunset">
         <part name="kit/shadow" x="215" y="846" width="300"/>
         <part name="kit/panel" x="${DRAWING.x}" y="${DRAWING.y}" width="${DRAWING.size + 50}" height="${DRAWING.size + 50}"/>
-        <part name="kit/panel" x="1151" y="415" width="250" height="480" border="12" radius="40" color="#fdf1d6"/>
+        <part name="kit/panel" x="1151" y="447" width="250" height="460" border="12" radius="40" color="#fdf1d6"/>
       </part>
     </svg>`,
   // Under the picture to copy, and only when there is one.
