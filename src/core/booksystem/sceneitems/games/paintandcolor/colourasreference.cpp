@@ -36,8 +36,13 @@ void colourasreference::nextIteration() {
     if (!next) return;
     const auto& [element, drawing] = *next;
 
-    if (const auto reference = pItemXML.child("reference"); reference && !element.attribute("serielength"))
-        buildReference(*reference, drawing);
+    if (!element.attribute("serielength")) {
+        if (const auto reference = pItemXML.child("reference"))
+            buildReference(*reference, drawing);
+        else  // the child would have nothing to copy from
+            reportFault(Fault::Kind::badContent,
+                        fmt::format("{} shows {} without a reference", pGameModule, element.requiredAttribute("id")));
+    }
 
     const XmlNode drawings = pItemXML.required("drawings");
     const Point middle = drawings.position();
