@@ -24,6 +24,7 @@ Ref<Group> elasticbutton::build(const ItemSource& source) {
 
 void elasticbutton::destroy() {
     pCallback = nullptr;
+    pOnRelease = nullptr;
     baseClassDestroy();
 }
 
@@ -36,6 +37,7 @@ void elasticbutton::setCallback(Callback callback, std::optional<Millis> delay) 
 void elasticbutton::onRelease() {
     if (!pEnabled) return;
     playTapSound();
+    if (pOnRelease) pOnRelease();
     pTimer = after(pCallbackDelay, [this] { animationEnd(); });
 }
 

@@ -16,6 +16,8 @@ public:
     /// The delay counts from the release; without one the last delay stays.
     void setCallback(Callback callback, std::optional<Millis> delay = {});
 
+    /// Runs at the release itself, before the delay, so that the caller knows when the press was made.
+    Callback pOnRelease;
     Ref<Image> pMainImage;
     bool pEnabled = true;  // a disabled button still keeps touches from what lies beneath
 

@@ -61,8 +61,10 @@ void gameabstract::buildCheckButton(const XmlNode& element) {
     pCheckButton = newPlacedItem<elasticbutton>(pGameGroup, element, kCommonResources, pBasePath);
     pCheckButton->pId = "checkbutton";
     applyDeviceMargins(pCheckButton->pDisplayGroup, element);
+    // The answer comes a moment after the release; a press let go in an earlier round is not about this board.
+    pCheckButton->pOnRelease = [this] { pCheckPressDeal = pDeals; };
     pCheckButton->setCallback([this] {
-        if (pRound == Round::open && isInputOpen()) checkResult();
+        if (pRound == Round::open && isInputOpen() && pCheckPressDeal == pDeals) checkResult();
     });
 }
 
@@ -156,6 +158,7 @@ void gameabstract::onTouchPlayButton() {
 }
 
 void gameabstract::deal() {
+    ++pDeals;
     pRound = Round::open;
     nextIteration();
 }

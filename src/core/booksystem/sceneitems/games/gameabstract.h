@@ -124,6 +124,7 @@ private:
 
     enum class Round { notDealt, open, won };
     Round pRound = Round::notDealt;
+    int pDeals = 0, pCheckPressDeal = -1;  // rounds dealt, and the round in which the check button was let go
     bool pStarted = false;
     Owner pBuilt;
     bool pFinishedAtStart = false;  // how the game had its input when the play button closed it

@@ -165,6 +165,26 @@ TEST_F(GameBase, AGameWhosePageWasLeftOpensNoPopup) {
 }
 
 // What build binds, the play and check buttons among it, answers in every play; the play button shows again.
+// The check answers a moment after the release: a press let go while the last round's answer was showing judges
+// nothing, not even the board that is dealt in that moment.
+TEST_F(GameBase, ACheckPressedInAnEarlierRoundIsDropped) {
+    build("", "<checkbutton left='900' top='700'>checkbutton.png</checkbutton>");
+    game->startGame();
+    press(game->pCheckButton->pDisplayGroup);
+    run(300ms);
+    EXPECT_EQ(game->pIteration, 1);
+    run(gameabstract::kAnswerPause - 200ms);
+    press(game->pCheckButton->pDisplayGroup);
+    run(500ms);
+    EXPECT_EQ(game->pIteration, 2);
+    EXPECT_EQ(std::ranges::count(events, "gameIterationOK"), 1);
+    EXPECT_TRUE(game->isInputOpen());
+
+    press(game->pCheckButton->pDisplayGroup);
+    run(400ms);
+    EXPECT_EQ(std::ranges::count(events, "gameIterationOK"), 2);
+}
+
 TEST_F(GameBase, EveryStartOffersThePlayButtonAgainAndItsRoundAnswersTheCheckButton) {
     build("",
           "<checkbutton left='900' top='700'>checkbutton.png</checkbutton>"
