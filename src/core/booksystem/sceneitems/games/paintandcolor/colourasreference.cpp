@@ -130,15 +130,11 @@ void colourasreference::buildAreas(const XmlNode& element, const vectorimporter:
     }
 }
 
-// The colours that open the pattern differ from one another where the palette allows it, so that a child who sees
-// them once can tell how the pattern goes on.
+// The painted areas that open the pattern are one turn of it, each a colour of the palette drawn afresh, repeats too.
 std::vector<int> colourasreference::drawSeries(int length) const {
     const int colours = getLength(pPalette->buttons());
     std::vector<int> series;
-    for (int i = 0; i < length; ++i) {
-        const std::vector<int> taken = length <= colours ? series : std::vector<int>{};
-        series.push_back(randomNotRepeated(taken, colours).value_or(1));
-    }
+    for (int i = 0; i < length; ++i) series.push_back(rng().between(1, std::max(colours, 1)));
     return series;
 }
 
