@@ -17,12 +17,19 @@ namespace {
 constexpr Size kBoardSize{1139, 960};
 constexpr double kOutlineAlpha = 0.5, kReferenceAlpha = 0.4;
 constexpr double kRoomForCoinBar = 100, kTrayMargin = 20;  // above the tray, and inside it above and below
-constexpr double kTrayExit = 300;                          // to the left, out of sight
+constexpr double kFootMargin = 12, kPanelBorder = 8;
+constexpr double kTrayExit = 300;  // to the left, out of sight
 constexpr int kPieceCoins = 2, kFinishCoins = 20;
 constexpr Millis kFade = 300ms, kSnapTime = 300ms, kTurnTime = 200ms, kAdmireTime = 5000ms;
 constexpr Millis kReturnTime = 300ms, kShiftTime = 400ms;
 
 const SceneRegistration<puzzle> registration(kBoard);
+
+/// Where the tray's panel ends, on the canvas: above the lower edge of what the screen shows, and never below the
+/// canvas itself.
+double trayFoot() {
+    return std::min(visibleCanvas().bottom, kCanvas.height) - kFootMargin;
+}
 
 }  // namespace
 
@@ -36,6 +43,7 @@ void puzzle::create() {
     pSparkle = loadCommonSound("sparkle");
     pSnap = loadCommonSound("gamesnap");
     pLayer.buildFromFile(imageFile("puzzlescreen.xml"), kImages, view());
+    fitTray();
     pBoard = newGroup(view());
     pBoard->setPosition(screen().centre() - Rect::at({}, kBoardSize).centre());
     preparePuzzle();
@@ -43,6 +51,15 @@ void puzzle::create() {
     pStars = newEmitter(pBoard, "resource/particles/stars.json");
     pStars->removesItself = false;
     pStars->stop();
+}
+
+// The page puts the panel's top under the coin bar; its foot follows the screen's height, so that the last piece in
+// it is never cut by the screen's edge.
+void puzzle::fitTray() {
+    const Ref<Group> tray = pLayer.object("tray");
+    const double top = tray->y - tray->height() / 2;
+    tray->yScale = (trayFoot() - top) / tray->height();
+    tray->y = (top + trayFoot()) / 2;
 }
 
 void puzzle::preparePuzzle() {
@@ -127,7 +144,7 @@ void puzzle::makePieces() {
 
 void puzzle::dealIntoTray() {
     const Rect window{pLayout->trayLeft, visibleCanvas().top + kRoomForCoinBar, pLayout->trayLeft + pLayout->trayWidth,
-                      visibleCanvas().bottom};
+                      trayFoot() - kPanelBorder};
     pTray.emplace(
         *this, [this] { return isInputOpen(); }, pBoard,
         PieceTray::Rules{.window = window,

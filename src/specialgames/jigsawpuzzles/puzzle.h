@@ -65,6 +65,7 @@ private:
     void begin() override;
     void leave() override;
 
+    void fitTray();
     void preparePuzzle();
     void buildButtons();
     void nextPuzzleStep2();
