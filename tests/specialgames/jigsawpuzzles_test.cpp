@@ -134,7 +134,7 @@ TEST_F(Jigsaw, APiecePulledOutOfARestackStaysWithTheFinger) {
     Point finger = Child::centreOf(first.image);
     child.press(finger);
     child.moveTo(finger + Point{20, 0});
-    child.moveTo(finger + placeOf(board, first) - first.image->position());
+    child.moveTo(finger + onScreen(board, placeOf(board, first)) - onScreen(board, first.image->position()));
     child.lift();
     ASSERT_TRUE(first.pPlaced);
     ASSERT_GT(second.image->y, board.pTray->placeOf(0).y) << "the piece is on its way up";
@@ -177,7 +177,7 @@ TEST_F(Jigsaw, TwoLastGlidesFinishOnceAndALowerLevelIsNotStored) {
     child.press(finger);
     finger.x += 20;
     child.moveTo(finger);
-    child.moveTo(finger + placeOf(board, other) - other.image->position());
+    child.moveTo(finger + onScreen(board, placeOf(board, other)) - onScreen(board, other.image->position()));
     child.lift();
     ASSERT_TRUE(other.pPlaced && last.snapGlide.isActive());
 

@@ -6,6 +6,7 @@
 #include "core/booksystem/soundmanager.h"
 #include "core/config.h"
 #include "core/libs/canvas.h"
+#include "core/libs/controlbar.h"
 #include "core/libs/pressandspring.h"
 #include "core/libs/tablehelper.h"
 #include "core/libs/wallet/wallet.h"
@@ -18,12 +19,18 @@ constexpr Size kBoardSize{1139, 960};
 constexpr double kOutlineAlpha = 0.5, kReferenceAlpha = 0.4;
 constexpr double kRoomForCoinBar = 100, kTrayMargin = 20;  // above the tray, and inside it above and below
 constexpr double kFootMargin = 12, kPanelBorder = 8;
-constexpr double kTrayExit = 300;  // to the left, out of sight
+constexpr double kFrameBorder = 14, kBarGap = 8;  // round the picture, and between the board and the control bar
+constexpr double kTrayExit = 300;                 // to the left, out of sight
 constexpr int kPieceCoins = 2, kFinishCoins = 20;
 constexpr Millis kFade = 300ms, kSnapTime = 300ms, kTurnTime = 200ms, kAdmireTime = 5000ms;
 constexpr Millis kReturnTime = 300ms, kShiftTime = 400ms;
 
 const SceneRegistration<puzzle> registration(kBoard);
+
+/// Where the board's origin lies at its full size.
+Point fullSizeOrigin() {
+    return screen().centre() - Rect::at({}, kBoardSize).centre();
+}
 
 /// Where the tray's panel ends, on the canvas: above the lower edge of what the screen shows, and never below the
 /// canvas itself.
@@ -45,9 +52,10 @@ void puzzle::create() {
     pLayer.buildFromFile(imageFile("puzzlescreen.xml"), kImages, view());
     fitTray();
     pBoard = newGroup(view());
-    pBoard->setPosition(screen().centre() - Rect::at({}, kBoardSize).centre());
     preparePuzzle();
+    placeBoard();
     buildButtons();
+    buildControlBar({"au_jigsawboard.mp3"});
     pStars = newEmitter(pBoard, "resource/particles/stars.json");
     pStars->removesItself = false;
     pStars->stop();
@@ -60,6 +68,20 @@ void puzzle::fitTray() {
     const double top = tray->y - tray->height() / 2;
     tray->yScale = (trayFoot() - top) / tray->height();
     tray->y = (top + trayFoot()) / 2;
+}
+
+// A screen too low to show the whole picture under the control bar gets a smaller board, its picture between the
+// bar and the screen's foot, and centred where it was.
+void puzzle::placeBoard() {
+    const Point origin = fullSizeOrigin();
+    pBoard->setPosition(origin);
+    if (!pLayout) return;
+    const Rect frame = pLayout->area.inset(-kFrameBorder, -kFrameBorder);
+    const double top = barBounds().bottom + kBarGap, bottom = screen().content.height - kBarGap;
+    if (origin.y + frame.top >= top) return;
+    const double scale = std::min(1.0, (bottom - top) / frame.height());
+    pBoard->setScale(scale);
+    pBoard->setPosition({origin.x + frame.centre().x * (1 - scale), top - frame.top * scale});
 }
 
 void puzzle::preparePuzzle() {
@@ -85,6 +107,7 @@ void puzzle::begin() {
     if (!pLayout || pLayout->pieces.size() != pOrder.pieces.size()) return returnToChooser();
     nextPuzzle();
     showHint();
+    pSpeechButton->playSpeech();
 }
 
 void puzzle::leave() {
@@ -143,8 +166,13 @@ void puzzle::makePieces() {
 }
 
 void puzzle::dealIntoTray() {
-    const Rect window{pLayout->trayLeft, visibleCanvas().top + kRoomForCoinBar, pLayout->trayLeft + pLayout->trayWidth,
-                      trayFoot() - kPanelBorder};
+    // Where the panel stands on the screen, whatever the board's scale.
+    const Point origin{fullSizeOrigin().x, canvasOrigin().y};
+    const Point corner =
+        pBoard->contentToLocal(origin + Point{pLayout->trayLeft, visibleCanvas().top + kRoomForCoinBar});
+    const Point farCorner =
+        pBoard->contentToLocal(origin + Point{pLayout->trayLeft + pLayout->trayWidth, trayFoot() - kPanelBorder});
+    const Rect window{corner.x, corner.y, farCorner.x, farCorner.y};
     pTray.emplace(
         *this, [this] { return isInputOpen(); }, pBoard,
         PieceTray::Rules{.window = window,

@@ -66,6 +66,7 @@ private:
     void leave() override;
 
     void fitTray();
+    void placeBoard();
     void preparePuzzle();
     void buildButtons();
     void nextPuzzleStep2();

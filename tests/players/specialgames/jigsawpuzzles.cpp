@@ -24,12 +24,16 @@ puzzle& startLevel(Child& child, int level) {
     return child.game<puzzle>();
 }
 
+Point onScreen(const puzzle& board, Point point) {
+    return board.pBoard->localToContent(point);
+}
+
 void carry(Child& child, puzzle& board, Piece& piece, Point to) {
     Point finger = Child::centreOf(piece.image);
     child.press(finger);
     finger.x += 20;
     child.moveTo(finger);
-    child.slideTo(finger + to - piece.image->position());
+    child.slideTo(finger + onScreen(board, to) - onScreen(board, piece.image->position()));
     child.expect(piece.image->parent() == board.pBoard, "the piece is on the board");
 }
 
