@@ -19,8 +19,8 @@ constexpr Size kBoardSize{1139, 960};
 constexpr double kOutlineAlpha = 0.5, kReferenceAlpha = 0.4;
 constexpr double kRoomForCoinBar = 100, kTrayMargin = 20;  // above the tray, and inside it above and below
 constexpr double kFootMargin = 12, kPanelBorder = 8;
-constexpr double kFrameBorder = 14, kBarGap = 8;  // round the picture, and between the board and the control bar
-constexpr double kTrayExit = 300;                 // to the left, out of sight
+constexpr double kBarGap = 8;      // between the picture and the control bar
+constexpr double kTrayExit = 300;  // to the left, out of sight
 constexpr int kPieceCoins = 2, kFinishCoins = 20;
 constexpr Millis kFade = 300ms, kSnapTime = 300ms, kTurnTime = 200ms, kAdmireTime = 5000ms;
 constexpr Millis kReturnTime = 300ms, kShiftTime = 400ms;
@@ -71,17 +71,17 @@ void puzzle::fitTray() {
 }
 
 // A screen too low to show the whole picture under the control bar gets a smaller board, its picture between the
-// bar and the screen's foot, and centred where it was.
+// bar and the foot of the frame that the page draws, and centred where it was.
 void puzzle::placeBoard() {
     const Point origin = fullSizeOrigin();
     pBoard->setPosition(origin);
     if (!pLayout) return;
-    const Rect frame = pLayout->area.inset(-kFrameBorder, -kFrameBorder);
-    const double top = barBounds().bottom + kBarGap, bottom = screen().content.height - kBarGap;
-    if (origin.y + frame.top >= top) return;
-    const double scale = std::min(1.0, (bottom - top) / frame.height());
+    const Rect& picture = pLayout->area;
+    const double top = barBounds().bottom + kBarGap, bottom = origin.y + picture.bottom;
+    if (origin.y + picture.top >= top) return;
+    const double scale = (bottom - top) / picture.height();
     pBoard->setScale(scale);
-    pBoard->setPosition({origin.x + frame.centre().x * (1 - scale), top - frame.top * scale});
+    pBoard->setPosition({origin.x + picture.centre().x * (1 - scale), bottom - picture.bottom * scale});
 }
 
 void puzzle::preparePuzzle() {
