@@ -1,9 +1,9 @@
 // The end of an arcade game: a headline, the score and the game's animal, for four seconds.
 #include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/libs/localize.h"
+#include "core/booksystem/sceneitems/games/common/animal.h"
 #include "core/booksystem/soundmanager.h"
 #include "core/libs/autosizedimage.h"
-#include "core/libs/spineobject.h"
 #include "engine/display/screen.h"
 #include "scenes/playagainpopup.h"
 #include "scenes/popups.h"
@@ -57,12 +57,9 @@ private:
 
     void addAnimal() {
         const Ref<Image> shadow = newAutoSizedImage(pPanel, kFolder + "shadow.png", Size{280, 48}, kAnimalFeet);
-        const auto animal =
-            newSpineObject(pPanel, {.skeletonFile = "resource/album/tradingcards/animals/" + pResult.animalId + ".json",
-                                    .position = kAnimalFeet});
+        const auto animal = newAnimal(pPanel, pResult.animalId, {.feet = kAnimalFeet});
         if (!animal) return shadow->removeSelf();
-        animal->setScale(0.1);
-        animal->setAnimation(0, animal->findAnimation("gameover") ? "gameover" : "idle", true);
+        if (animal->figure->findAnimation("gameover")) animal->figure->setAnimation(0, "gameover", true);
     }
 
     GameOverParams pResult;

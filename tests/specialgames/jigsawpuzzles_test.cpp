@@ -90,7 +90,7 @@ TEST_F(Jigsaw, AMoveInTheTrayWaitsThenPullsOrScrolls) {
         const Point finger = Child::centreOf(piece.image);
         child.press(finger);
         child.moveTo(finger + move);
-        EXPECT_EQ(!piece.pInScroll, pulls) << move.x << ", " << move.y;
+        EXPECT_EQ(!board.isInTray(piece), pulls) << move.x << ", " << move.y;
         if (scrolls) child.slideTo(finger + Point{200, -100});
         EXPECT_EQ(board.pTray->view()->offset() < -50, scrolls) << move.x << ", " << move.y;
         child.lift();
@@ -114,30 +114,36 @@ TEST_F(Jigsaw, APieceReturnsOnlyOverTheTrayAndNeverLeavesTheScreen) {
     const double aboveThePlaces = visibleCanvas().top + 20;
 
     put(child, board, piece, {tray.x + 250, aboveThePlaces});
-    EXPECT_FALSE(piece.pInScroll);
+    EXPECT_FALSE(board.isInTray(piece));
 
-    const Point third = board.pBoard->contentToLocal(Child::centreOf(board.pTray->getSortedScrollItems()[2]->image));
+    const Point third = board.pBoard->contentToLocal(Child::centreOf(board.trayPieces()[2]->image));
     put(child, board, piece, third - Point{0, 20});
     child.run(500ms);
-    EXPECT_EQ(board.pTray->getSortedScrollItems().at(2), &piece);
+    EXPECT_EQ(board.trayPieces().at(2), &piece);
     EXPECT_NEAR(piece.image->y, 375, 0.01);
 
     put(child, board, piece, {tray.x + 1310, tray.y});
     EXPECT_LE(Child::centreOf(piece.image).x, screen().content.width - gWideScreenCorrection);
 }
 
+// The first piece out sets the others gliding up, and the child pulls one of them on its way.
 TEST_F(Jigsaw, APiecePulledOutOfARestackStaysWithTheFinger) {
     puzzle& board = start(2);
     Piece& first = nextPiece(child, board);
-    put(child, board, first, placeOf(board, first));
-    Piece& second = nextPiece(child, board);
-    board.pTray->sortScrollView();
-    const Point finger = Child::centreOf(second.image);
+    Piece& second = *board.trayPieces().at(1);
+    Point finger = Child::centreOf(first.image);
+    child.press(finger);
+    child.moveTo(finger + Point{20, 0});
+    child.moveTo(finger + onScreen(board, placeOf(board, first)) - onScreen(board, first.image->position()));
+    child.lift();
+    ASSERT_TRUE(first.pPlaced);
+    ASSERT_GT(second.image->y, board.pTray->placeOf(0).y) << "the piece is on its way up";
+    finger = Child::centreOf(second.image);
     child.press(finger);
     child.moveTo(finger + Point{20, 0});
     const Point held = second.image->position();
     child.run(500ms);
-    EXPECT_FALSE(second.pInScroll);
+    EXPECT_FALSE(board.isInTray(second));
     EXPECT_EQ(second.image->position(), held);
     EXPECT_EQ(second.image->xScale, 1);
 }
@@ -145,7 +151,7 @@ TEST_F(Jigsaw, APiecePulledOutOfARestackStaysWithTheFinger) {
 TEST_F(Jigsaw, AWrongPieceBlocksAPlaceUntilItIsTakenAway) {
     puzzle& board = start(2);
     Piece& wrong = nextPiece(child, board);
-    Piece& right = *board.pTray->getSortedScrollItems().at(1);
+    Piece& right = *board.trayPieces().at(1);
     const Point place = placeOf(board, right);
     put(child, board, wrong, place);
     put(child, board, nextPiece(child, board), place + Point{0, 30});
@@ -166,12 +172,12 @@ TEST_F(Jigsaw, TwoLastGlidesFinishOnceAndALowerLevelIsNotStored) {
     Piece& last = nextPiece(child, board);
     put(child, board, last, placeOf(board, last));
     ASSERT_TRUE(last.pPlaced);
-    Piece& other = *board.pTray->getSortedScrollItems().at(0);
+    Piece& other = *board.trayPieces().at(0);
     Point finger = Child::centreOf(other.image);
     child.press(finger);
     finger.x += 20;
     child.moveTo(finger);
-    child.moveTo(finger + placeOf(board, other) - other.image->position());
+    child.moveTo(finger + onScreen(board, placeOf(board, other)) - onScreen(board, other.image->position()));
     child.lift();
     ASSERT_TRUE(other.pPlaced && last.snapGlide.isActive());
 
@@ -299,15 +305,15 @@ TEST_F(Jigsaw, APieceFliesBackToTheTrayAndPiecesShiftSideways) {
     const double scale = piece.image->xScale;
     put(child, board, piece, board.pSnapPoints.at(piece.pId % 9).position);
     child.run(500ms);
-    board.pTray->returnToScroll(piece);
+    board.returnToScroll(piece);
     child.run(1s);
-    EXPECT_TRUE(piece.pInScroll && !piece.pSnapPoint);
+    EXPECT_TRUE(board.isInTray(piece) && !piece.pSnapPoint);
     EXPECT_DOUBLE_EQ(piece.image->x, first.x);
     EXPECT_DOUBLE_EQ(piece.image->xScale, scale);
 
-    const std::vector<Piece*> waiting = board.pTray->getSortedScrollItems();
-    board.pTray->moveScrollItemsDown(8, waiting);
-    board.pTray->moveScrollItemUp(1, *waiting[1]);
+    const std::vector<Piece*> waiting = board.trayPieces();
+    board.moveScrollItemsDown(8, waiting);
+    board.moveScrollItemUp(1, *waiting[1]);
     child.run(500ms);
     EXPECT_DOUBLE_EQ(waiting[1]->image->x, first.y);
     EXPECT_DOUBLE_EQ(waiting[6]->image->x, first.x);
@@ -333,7 +339,7 @@ TEST_F(Jigsaw, TheBoardIsDealtAgainSavedMailedAndLeft) {
     assemble(child, board, 3);
     board.nextPuzzle();
     child.run(400ms);
-    EXPECT_EQ(board.pTray->getSortedScrollItems().size(), 4u);
+    EXPECT_EQ(board.trayPieces().size(), 4u);
     assemble(child, board, 3);
 
     board.savePuzzle();

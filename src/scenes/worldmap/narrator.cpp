@@ -1,8 +1,8 @@
 #include "scenes/worldmap/narrator.h"
 
+#include "core/booksystem/sceneitems/games/common/animal.h"
 #include "core/booksystem/soundmanager.h"
 #include "core/libs/canvas.h"
-#include "core/libs/spineobject.h"
 #include "engine/display/screen.h"
 
 namespace frostfin {
@@ -17,13 +17,9 @@ constexpr Millis kSlideTime = 300ms;
 
 Narrator::Narrator(const Ref<Group>& parent)
     : pBear(newGroup(parent)), pOriginalPos(screen().content.height - kFeetAboveEdge) {
-    if (const auto bear =
-            newSpineObject(pBear, {.skeletonFile = "resource/album/tradingcards/animals/osopolar.json"})) {
-        bear->setAnimation(1, "idle 2", true);
-        bear->setAnimation(0, "idle", true);
-    }
-    pBear->xScale = -kBearScale;
-    pBear->yScale = kBearScale;
+    // It faces the cards in the middle, idling as it breathes.
+    if (const auto bear = newAnimal(pBear, "osopolar", {.scale = kBearScale, .facing = Facing::right}))
+        bear->figure->setAnimation(1, "idle 2", true);
     pBear->setPosition({canvasOrigin().x + kBearX, hiddenY()});
     pBear->isVisible = false;
 }

@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "core/booksystem/libs/globalfunctions.h"
+#include "core/booksystem/sceneitems/games/common/animal.h"
 #include "core/booksystem/sceneitems/games/common/effects.h"
 #include "core/libs/canvas.h"
 #include "core/libs/wallet/wallet.h"
@@ -405,8 +406,7 @@ void gardengrowing::checkEndGame() {
 // What all the jobs use
 
 void gardengrowing::buildPig() {
-    pPig = newIdleFigure("resource/album/tradingcards/animals/cerdo.json", kPigPlace);
-    pPig->setScale(kPigScale);
+    pPig = newAnimal(pPlayGroup, "cerdo", {.scale = kPigScale, .feet = kPigPlace}).value().figure;
     const auto animations = {"idle", "softok", "ok"};
     for (const char* from : animations)
         for (const char* to : animations) pPig->setMix(from, to, kPigMix);

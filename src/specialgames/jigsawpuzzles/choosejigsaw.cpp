@@ -6,7 +6,10 @@
 #include "core/libs/advancedtext.h"
 #include "core/libs/autosizedimage.h"
 #include "core/libs/camera/camerapopup.h"
+#include "core/libs/canvas.h"
+#include "core/libs/controlbar.h"
 #include "core/libs/pressandspring.h"
+#include "core/libs/wallet/wallet.h"
 #include "engine/display/screen.h"
 
 namespace frostfin::jigsaw {
@@ -14,6 +17,7 @@ namespace {
 
 constexpr Point kPlaces[] = {{-370, -100}, {10, -100}, {390, -100}, {-180, 200}, {200, 200}};  // from the centre
 constexpr int kCameraThumbnail = 0;
+constexpr double kTitleSize = 64;
 
 const SceneRegistration<choosejigsaw> registration(kChooser);
 
@@ -24,17 +28,24 @@ void choosejigsaw::create() {
     gSoundManager->stopMusic();
     const Point centre = screen().centre();
     buildPlayGroup();
-    newAdvancedText(
-        view(), {.text = "Choose a Jigsaw Puzzle", .x = centre.x + 30, .y = 60, .font = "Lobster1.4", .fontSize = 80},
-        {.shadow = TextShadow{.distance = 6}});
+    // The title fills the room between the coin bar and the control bar.
+    const double left = gWallet->pScoreBar ? gWallet->pScoreBar->contentBounds().right : gWideScreenCorrection;
+    newAdvancedText(view(),
+                    {.text = "Choose a Jigsaw Puzzle",
+                     .x = (left + barBounds().left) / 2,
+                     .y = 60,
+                     .font = "Lobster1.4",
+                     .fontSize = kTitleSize},
+                    {.shadow = TextShadow{.distance = 6}});
     for (int id = 1; const Point place : kPlaces) {
         pThumbnails.push_back(createPuzzleThumbnail(id++, kPictures));
         pThumbnails.back().frame->setPosition(centre + place);
     }
+    buildControlBar({"au_jigsawpuzzles.mp3"});
 }
 
 void choosejigsaw::begin() {
-    gSoundManager->directPlayVoiceOff("au_jigsawpuzzles.mp3", speechFolder());
+    pSpeechButton->playSpeech();
 }
 
 choosejigsaw::Thumbnail choosejigsaw::createPuzzleThumbnail(int id, const std::string& folder) {

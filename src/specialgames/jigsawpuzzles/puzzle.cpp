@@ -6,9 +6,10 @@
 #include "core/booksystem/soundmanager.h"
 #include "core/config.h"
 #include "core/libs/canvas.h"
+#include "core/libs/controlbar.h"
 #include "core/libs/pressandspring.h"
+#include "core/libs/tablehelper.h"
 #include "core/libs/wallet/wallet.h"
-#include "engine/input/input.h"
 #include "specialgames/jigsawpuzzles/userdata/puzzlesdata.h"
 
 namespace frostfin::jigsaw {
@@ -16,13 +17,26 @@ namespace {
 
 constexpr Size kBoardSize{1139, 960};
 constexpr double kOutlineAlpha = 0.5, kReferenceAlpha = 0.4;
-constexpr double kDecidingMove = 7;    // from here on a touch in the tray is either a pull or a scroll
-constexpr double kSteepestPull = 0.5;  // sideways by upright
-constexpr double kTrayExit = 300;      // to the left, out of sight
+constexpr double kRoomForCoinBar = 100, kTrayMargin = 20;  // above the tray, and inside it above and below
+constexpr double kFootMargin = 12, kPanelBorder = 8;
+constexpr double kBarGap = 8;      // between the picture and the control bar
+constexpr double kTrayExit = 300;  // to the left, out of sight
 constexpr int kPieceCoins = 2, kFinishCoins = 20;
 constexpr Millis kFade = 300ms, kSnapTime = 300ms, kTurnTime = 200ms, kAdmireTime = 5000ms;
+constexpr Millis kReturnTime = 300ms, kShiftTime = 400ms;
 
 const SceneRegistration<puzzle> registration(kBoard);
+
+/// Where the board's origin lies at its full size.
+Point fullSizeOrigin() {
+    return screen().centre() - Rect::at({}, kBoardSize).centre();
+}
+
+/// Where the tray's panel ends, on the canvas: above the lower edge of what the screen shows, and never below the
+/// canvas itself.
+double trayFoot() {
+    return std::min(visibleCanvas().bottom, kCanvas.height) - kFootMargin;
+}
 
 }  // namespace
 
@@ -38,9 +52,10 @@ void puzzle::create() {
     pLayer.buildFromFile(imageFile("puzzlescreen.xml"), kImages, view());
     fitTray();
     pBoard = newGroup(view());
-    pBoard->setPosition(screen().centre() - Rect::at({}, kBoardSize).centre());
     preparePuzzle();
+    placeBoard();
     buildButtons();
+    buildControlBar({"au_jigsawboard.mp3"});
     pStars = newEmitter(pBoard, "resource/particles/stars.json");
     pStars->removesItself = false;
     pStars->stop();
@@ -53,6 +68,20 @@ void puzzle::fitTray() {
     const double top = tray->y - tray->height() / 2;
     tray->yScale = (trayFoot() - top) / tray->height();
     tray->y = (top + trayFoot()) / 2;
+}
+
+// A screen too low to show the whole picture under the control bar gets a smaller board, its picture between the
+// bar and the foot of the frame that the page draws, and centred where it was.
+void puzzle::placeBoard() {
+    const Point origin = fullSizeOrigin();
+    pBoard->setPosition(origin);
+    if (!pLayout) return;
+    const Rect& picture = pLayout->area;
+    const double top = barBounds().bottom + kBarGap, bottom = origin.y + picture.bottom;
+    if (origin.y + picture.top >= top) return;
+    const double scale = (bottom - top) / picture.height();
+    pBoard->setScale(scale);
+    pBoard->setPosition({origin.x + picture.centre().x * (1 - scale), bottom - picture.bottom * scale});
 }
 
 void puzzle::preparePuzzle() {
@@ -78,6 +107,7 @@ void puzzle::begin() {
     if (!pLayout || pLayout->pieces.size() != pOrder.pieces.size()) return returnToChooser();
     nextPuzzle();
     showHint();
+    pSpeechButton->playSpeech();
 }
 
 void puzzle::leave() {
@@ -95,9 +125,10 @@ void puzzle::nextPuzzle() {
 }
 
 void puzzle::nextPuzzleStep2() {
+    pTray.reset();  // and the pieces of an earlier deal with it
     buildOutline();
     makePieces();
-    pTray.emplace(pBoard, *pLayout, pPieces);
+    dealIntoTray();
     openInput();
 }
 
@@ -113,23 +144,45 @@ void puzzle::buildOutline() {
 
 void puzzle::makePieces() {
     const Grid grid = pLayout->grid;
+    // A board dealt again needs pieces anew: the tray took the last ones with it.
+    if (std::ranges::any_of(pOrder.pieces, &DisplayObject::isRemoved)) {
+        pOrder.pieces = cutPicture(pOrder.puzzleId, pLayout->pieces);
+        for (const Ref<Image>& capture : pOrder.pieces) pBoard->insert(capture);
+    }
     pPieces.clear();
     pSnapPoints.clear();
     for (int id = 1; id <= grid.count(); ++id) {
         const Ref<Image>& picture = pOrder.pieces[id - 1];
-        pBoard->insert(picture);  // out of an earlier tray, which is about to go
-        cancelTweens(picture);
         picture->isVisible = true;
-        picture->alpha = 1;
         picture->rotation = pRotationMode ? 90 * rng().between(0, 3) : 0;
         picture->mask = loadMask(fmt::format("{}masks/{}/mask{}.png", kFolder, grid.name(), id));
-        picture->removeListeners();
-        onTouch(picture, [this, id](const Touch& touch) { return onPieceTouch(pPieces[id - 1], touch), true; });
-        onTap(picture, [this, id] { onPieceTap(pPieces[id - 1]); });
-
+        // In the tray, the tray passes taps on; on the board they come here.
+        onTap(picture, [this, id] {
+            if (!isInTray(pPieces[id - 1])) onPieceTap(pPieces[id - 1]);
+        });
         pPieces.push_back({id, picture, picture->width() / grid.columns, picture->width() / grid.rows});
         pSnapPoints.push_back({Point{pLayout->area.left, pLayout->area.top} + pLayout->pieces[id - 1].centre(), id});
     }
+}
+
+void puzzle::dealIntoTray() {
+    // Where the panel stands on the screen, whatever the board's scale.
+    const Point origin{fullSizeOrigin().x, canvasOrigin().y};
+    const Point corner =
+        pBoard->contentToLocal(origin + Point{pLayout->trayLeft, visibleCanvas().top + kRoomForCoinBar});
+    const Point farCorner =
+        pBoard->contentToLocal(origin + Point{pLayout->trayLeft + pLayout->trayWidth, trayFoot() - kPanelBorder});
+    const Rect window{corner.x, corner.y, farCorner.x, farCorner.y};
+    pTray.emplace(
+        *this, [this] { return isInputOpen(); }, pBoard,
+        PieceTray::Rules{.window = window,
+                         .pitch = pLayout->slotSize,
+                         .scale = pLayout->trayScale,
+                         .margin = kTrayMargin,
+                         .onLift = [this](const Ref<DisplayObject>& image) { lift(pieceOf(image)); },
+                         .onDrop = [this](const Ref<DisplayObject>& image) { return drop(pieceOf(image)); },
+                         .onTap = [this](const Ref<DisplayObject>& image) { onPieceTap(pieceOf(image)); }});
+    for (const int id : unsortedTable(getLength(pPieces))) pTray->add(pPieces[id - 1].image);
 }
 
 void puzzle::showHint() {
@@ -139,52 +192,35 @@ void puzzle::showHint() {
     pHint->startAnimation();
 }
 
-void puzzle::onPieceTouch(Piece& piece, const Touch& touch) {
-    if (touch.began()) input().setFocus(piece.image, touch);
-    if (piece.pPlaced) return;
-    if (touch.began()) return grab(piece, touch);
-    if (!touch.focused) return;
-
-    if (piece.pInScroll) {
-        if (touch.moved()) pullOrScroll(piece, touch);
-    } else if (touch.moved()) {
-        carry(piece, touch);
-    } else {
-        drop(piece);
-    }
+Piece& puzzle::pieceOf(const Ref<DisplayObject>& image) {
+    return *std::ranges::find(pPieces, image, [](const Piece& piece) -> Ref<DisplayObject> { return piece.image; });
 }
 
-void puzzle::grab(Piece& piece, const Touch& touch) {
-    piece.dragOffset = touch.position - piece.image->position();
-    piece.pDirection = {};
-    piece.pLastPosition = touch.position;
+std::vector<Piece*> puzzle::trayPieces() {
+    std::vector<Piece*> waiting;
+    for (const Ref<DisplayObject>& image : pTray->pieces()) waiting.push_back(&pieceOf(image));
+    std::ranges::stable_sort(waiting, {}, [](const Piece* piece) { return piece->image->y; });
+    return waiting;
+}
+
+void puzzle::lift(Piece& piece) {
     piece.pSnapPoint = nullptr;
     piece.snapGlide.cancel();
-    piece.image->toFront();
 }
 
-void puzzle::pullOrScroll(Piece& piece, const Touch& touch) {
-    const Point move = touch.position - std::exchange(piece.pLastPosition, touch.position);
-    piece.pDirection = piece.pDirection + Point{std::abs(move.x), std::abs(move.y)};
-    if (piece.pDirection.length() < kDecidingMove) return;
-    if (piece.pDirection.x <= kSteepestPull * piece.pDirection.y) return pTray->view()->takeFocus(touch);
-
-    pTray->takeOut(piece);
-    piece.dragOffset = touch.position - piece.image->position();
-}
-
-void puzzle::carry(Piece& piece, const Touch& touch) {
-    piece.image->setPosition(touch.position - piece.dragOffset);
-    if (!pTray->overlapScrollView(piece)) pTray->sortScrollView();
-}
-
-void puzzle::drop(Piece& piece) {
-    if (checkSnapPoints(piece)) return;
-    if (pTray->overlapScrollView(piece)) return pTray->putBack(piece);
+bool puzzle::drop(Piece& piece) {
+    if (checkSnapPoints(piece)) return true;
+    if (overlapScrollView(piece)) return false;
 
     // A piece hangs to the right of the finger, and out of sight it could never be picked up again.
     const double rightEdge = pBoard->contentToLocal({screen().content.width - gWideScreenCorrection, 0}).x;
     piece.image->x = std::min(piece.image->x, rightEdge);
+    return true;
+}
+
+// A box smaller than the piece with its tabs, so that a tab that reaches over the tray's edge does not pull it in.
+bool puzzle::overlapScrollView(const Piece& piece) const {
+    return Rect::around(piece.image->position(), {piece.pRealWidth, piece.pRealHeight}).touches(pTray->window());
 }
 
 void puzzle::onPieceTap(Piece& piece) {
@@ -215,6 +251,7 @@ bool puzzle::checkSnapPoints(Piece& piece) {
 
 void puzzle::place(Piece& piece) {
     piece.pPlaced = true;
+    pTray->fix(piece.image);
     for (const Piece& other : pPieces)
         if (!other.pPlaced) other.image->toFront();
 
@@ -258,6 +295,23 @@ void puzzle::startFinishAnimation() {
 Ref<Image> puzzle::newFinishedPicture() {
     if (pOrder.puzzleId == kCustom) return cutPicture(kCustom, {Rect::at({}, kPictureSize)}).at(0);
     return newImage(pBoard, kPictures + "scene" + pOrder.puzzleId + "_ok.jpg");
+}
+
+void puzzle::returnToScroll(Piece& piece) {
+    const Ref<ScrollView>& view = pTray->view();
+    tween(piece.image, {.x = view->x, .y = view->y, .time = kReturnTime, .onComplete = [this, &piece] {
+                            piece.pSnapPoint = nullptr;
+                            pTray->putBack(piece.image);
+                        }});
+}
+
+void puzzle::moveScrollItemsDown(int index, const std::vector<Piece*>& list) {
+    for (int place = index; place <= getLength(list); ++place) moveScrollItemUp(place + 1, *list[place - 1]);
+}
+
+// Sideways, as far as the place lies down the tray: what the gap needs is not known.
+void puzzle::moveScrollItemUp(int index, Piece& piece) {
+    tween(piece.image, {.x = pTray->placeOf(index - 1).y, .time = kShiftTime, .easing = easing::outQuad});
 }
 
 void puzzle::startGame(std::optional<int>) {

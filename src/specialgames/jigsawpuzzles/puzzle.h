@@ -2,13 +2,28 @@
 // snap to any free place; on its own place a piece stays and pays. The finished picture ends the game.
 #pragma once
 
+#include "core/booksystem/sceneitems/games/common/piecetray.h"
 #include "core/booksystem/scenelayer.h"
 #include "core/libs/instructions/drag.h"
 #include "engine/particles/emitter.h"
-#include "specialgames/jigsawpuzzles/tray.h"
+#include "specialgames/jigsawpuzzles/jigsaw.h"
 #include "specialgames/specialgame.h"
 
 namespace frostfin::jigsaw {
+
+struct SnapPoint {
+    Point position;  // on the board
+    int pId;         // of the piece that belongs here
+};
+
+struct Piece {
+    int pId;
+    Ref<Image> image;
+    double pRealWidth, pRealHeight;  // of the box with which it touches the tray
+    bool pPlaced = false;
+    const SnapPoint* pSnapPoint = nullptr;  // the one it occupies, its own or not
+    Handle snapGlide;
+};
 
 class puzzle : public SpecialGame {
 public:
@@ -31,26 +46,40 @@ public:
     Ref<Group> pBoard;
     std::vector<Piece> pPieces;
     std::vector<SnapPoint> pSnapPoints;
-    std::optional<Tray> pTray;
+    /// At the left, from the top: the pieces that wait there, shuffled, to be pulled out.
+    std::optional<PieceTray> pTray;
     Ref<Image> pReference;
+
+    bool isInTray(const Piece& piece) const { return pTray->holds(piece.image); }
+    /// Those in the tray, from the top.
+    std::vector<Piece*> trayPieces();
+
+    // No button leads to these either.
+    /// Flies the piece to the tray first.
+    void returnToScroll(Piece& piece);
+    /// These shift pieces of the tray sideways, to open or close a gap at a place, counted from 1.
+    void moveScrollItemsDown(int index, const std::vector<Piece*>& list);
+    void moveScrollItemUp(int index, Piece& piece);
 
 private:
     void begin() override;
     void leave() override;
 
     void fitTray();
+    void placeBoard();
     void preparePuzzle();
     void buildButtons();
     void nextPuzzleStep2();
     void buildOutline();
     void makePieces();
+    void dealIntoTray();
     void showHint();
 
-    void onPieceTouch(Piece& piece, const Touch& touch);
-    void grab(Piece& piece, const Touch& touch);
-    void pullOrScroll(Piece& piece, const Touch& touch);
-    void carry(Piece& piece, const Touch& touch);
-    void drop(Piece& piece);
+    Piece& pieceOf(const Ref<DisplayObject>& image);
+    void lift(Piece& piece);
+    /// True when the board keeps the piece where it lies; false sends it back into the tray.
+    bool drop(Piece& piece);
+    bool overlapScrollView(const Piece& piece) const;
     void onPieceTap(Piece& piece);
 
     bool checkSnapPoints(Piece& piece);

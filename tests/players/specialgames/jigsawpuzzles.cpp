@@ -24,12 +24,16 @@ puzzle& startLevel(Child& child, int level) {
     return child.game<puzzle>();
 }
 
+Point onScreen(const puzzle& board, Point point) {
+    return board.pBoard->localToContent(point);
+}
+
 void carry(Child& child, puzzle& board, Piece& piece, Point to) {
     Point finger = Child::centreOf(piece.image);
     child.press(finger);
     finger.x += 20;
     child.moveTo(finger);
-    child.slideTo(finger + to - piece.image->position());
+    child.slideTo(finger + onScreen(board, to) - onScreen(board, piece.image->position()));
     child.expect(piece.image->parent() == board.pBoard, "the piece is on the board");
 }
 
@@ -40,7 +44,7 @@ void put(Child& child, puzzle& board, Piece& piece, Point to) {
 
 Piece& nextPiece(Child& child, puzzle& board) {
     child.run(500ms);
-    return *board.pTray->getSortedScrollItems().at(0);
+    return *board.trayPieces().at(0);
 }
 
 namespace {
@@ -114,7 +118,7 @@ Point placeOf(const puzzle& board, const Piece& piece) {
 }
 
 void assemble(Child& child, puzzle& board, std::size_t left) {
-    while (board.pTray->getSortedScrollItems().size() > left) {
+    while (board.trayPieces().size() > left) {
         Piece& piece = nextPiece(child, board);
         const Point clumsiness = polar(child.whim.real(0, 35), child.whim.real(0, 360));
         put(child, board, piece, placeOf(board, piece) + clumsiness);
@@ -126,7 +130,7 @@ namespace {
 
 void misplaceAndMend(Child& child, puzzle& board) {
     Piece& piece = nextPiece(child, board);
-    Piece& other = *board.pTray->getSortedScrollItems().at(1);
+    Piece& other = *board.trayPieces().at(1);
     put(child, board, piece, placeOf(board, other));
     child.expect(piece.pSnapPoint && !piece.pPlaced, "a wrong piece snaps, but does not count");
     child.run(500ms);

@@ -11,6 +11,8 @@ void choosePicture(Child& child, int picture);
 /// On the level popup: slides to the level, presses play and waits for the board.
 puzzle& startLevel(Child& child, int level);
 
+/// Where a point of the board shows, which the board's scale may bring closer to its origin.
+Point onScreen(const puzzle& board, Point point);
 /// Pulls a piece out of the tray, or picks it up from the board, and keeps holding it at a point of the board.
 void carry(Child& child, puzzle& board, Piece& piece, Point to);
 void put(Child& child, puzzle& board, Piece& piece, Point to);

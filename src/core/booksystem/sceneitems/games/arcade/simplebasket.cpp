@@ -5,7 +5,6 @@
 #include "core/libs/canvas.h"
 #include "core/libs/instructions/drag.h"
 #include "engine/base/random.h"
-#include "engine/input/input.h"
 
 namespace frostfin::arcade {
 namespace {
@@ -50,7 +49,10 @@ void simplebasket::buildBall(const XmlNode& element) {
                                           .bounce = 0.5,
                                           .isSleepingAllowed = false});
     pBallBody->setActive(false);
-    onTouch(pBall, [this](const Touch& touch) { return onTouchBall(touch); });
+    pThrow.emplace(*this, pBall,
+                   PullThrow::Rules{.canThrow = [this] { return pUserCanPlay; },
+                                    .onAim = [this](Point pull) { showArrows(pull); },
+                                    .onThrow = [this](Point pull) { throwBall(pull); }});
 }
 
 // The ball passes between the basket's back and its front.
@@ -107,29 +109,20 @@ void simplebasket::endMoveAnimation() {
     playSound("whistle");
 }
 
-bool simplebasket::onTouchBall(const Touch& touch) {
-    if (!pUserCanPlay) return true;
-    if (touch.began()) input().setFocus(pBall, touch);
-    if (!touch.focused) return true;
-
-    const Point pull = touch.position - touch.start;
-    resetDisplayObjectsTable(pArrows);
-    touch.released() ? throwBall(pull) : showArrows(pull);
-    return true;
-}
-
 void simplebasket::showArrows(Point pull) {
+    resetDisplayObjectsTable(pArrows);
     const Color first = hex2rgb(pArrowXML.attribute("color1")), last = hex2rgb(pArrowXML.attribute("color2"));
     const double aim = angleBetween(pull, {});
-    for (int k = 0; 1 + kArrowPitch * k <= pull.length(); ++k) {
+    for (int k = 0; const Point place : aimDots(pBall->position(), pull, kFirstArrow, kArrowPitch)) {
         const Ref<Image> arrow = pArrows.emplace_back(newPicture(pArrowXML));
-        arrow->setPosition(pBall->position() + polar(kFirstArrow + kArrowPitch * k, aim));
+        arrow->setPosition(place);
         arrow->rotation = aim;
-        arrow->tint = first.mixedWith(last, std::min(kTintPerArrow * k, 1.0));
+        arrow->tint = first.mixedWith(last, std::min(kTintPerArrow * k++, 1.0));
     }
 }
 
 void simplebasket::throwBall(Point pull) {
+    resetDisplayObjectsTable(pArrows);
     pUserCanPlay = false;
     pBallBody->setActive(true);
     pBallBody->setVelocity(-pull * kSpeedPerPull);

@@ -2,6 +2,7 @@
 // Each basket wins a round; a miss only brings another throw.
 #pragma once
 
+#include "core/booksystem/sceneitems/games/common/physicskit.h"
 #include "core/booksystem/sceneitems/games/gameabstract.h"
 #include "engine/physics/physics.h"
 
@@ -35,13 +36,13 @@ private:
     void moveBasket(double y);
     void endMoveAnimation();
 
-    bool onTouchBall(const Touch& touch);
     void showArrows(Point pull);
     void throwBall(Point pull);
     void basketItemCollision(const XmlNode& piece, const Collision& collision);
     void scoreBasket();
 
     Ref<Body> pBallBody;
+    std::optional<PullThrow> pThrow;
     Point pHome;
     std::vector<Piece> pPieces;
     int pUpperPosition = 0, pDownPosition = 0;

@@ -43,11 +43,11 @@ void OptionRow::pick(std::size_t option, int deal) {
         const Option& picked = pOptions[option];
         if (picked.isRight) {
             pSpent[option] = true;  // where several are right, each counts once
-            praise(picked);
+            if (pRules.showsVerdict) praise(picked);
             if (const auto onRight = pRules.onRight) onRight(option);
             return;
         }
-        shake(picked);
+        if (pRules.showsVerdict) shake(picked);
         if (pRules.wrongOnesStayDim) {
             pSpent[option] = true;
             picked.face->alpha = kDimmed;

@@ -18,6 +18,9 @@ public:
         std::function<void(std::size_t option)> onPick;  // at once, before the verdict
         std::function<void(std::size_t option)> onRight, onWrong;
         bool wrongOnesStayDim = false;  // a wrong option, once picked, dims and answers no more
+        /// False where what the pick sets off shows the verdict already, such as a door that opens on what hides behind
+        /// it: the options then neither swell nor shake.
+        bool showsVerdict = true;
     };
 
     OptionRow(gameabstract& game, Rules rules) : pGame(game), pRules(std::move(rules)) {}

@@ -23,7 +23,7 @@ PieceTray::PieceTray(Owner& owner, std::function<bool()> isOpen, const Ref<Group
       pIsOpen(std::move(isOpen)),
       pParent(parent),
       pRules(std::move(rules)),
-      pView(newScrollView(parent, pRules.window)) {
+      pView(newScrollView(parent, pRules.window, {pRules.margin, pRules.margin})) {
     pBindTouch = [&owner](const Ref<DisplayObject>& object, std::function<bool(const Touch&)> listener) {
         object->onTouch(owner.lifetime(), std::move(listener));
     };
@@ -59,6 +59,10 @@ void PieceTray::add(const Ref<DisplayObject>& piece) {
     });
     // On the board the piece is an ordinary drag; in the column the tray decides what a finger means.
     entry->drag = pMakeDrag(piece, {.isOpen = [this, entry] { return pIsOpen() && !entry->inColumn; },
+                                    .onLift =
+                                        [this, entry] {
+                                            if (const auto onLift = pRules.onLift) onLift(entry->object);
+                                        },
                                     .onDrop = [this, entry] { drop(*entry); },
                                     .onAbort = [this, entry] { putBack(*entry); }});
     restack();
@@ -70,15 +74,19 @@ bool PieceTray::onTouch(Entry& entry, const Touch& touch) {
         if (!pIsOpen()) return true;
         input().setFocus(entry.object, touch);
         entry.finger = touch.id;
+        entry.travelled = {};
+        entry.lastSeen = touch.position;
         return true;
     }
     if (entry.finger != touch.id) return touch.focused;
     if (touch.released()) return entry.finger.reset(), true;
 
-    const Point way = touch.position - touch.start;
+    // A finger that wavers has travelled as far as it wavered, though it may be back where it began.
+    const Point step = touch.position - std::exchange(entry.lastSeen, touch.position);
+    const Point way = entry.travelled = entry.travelled + Point{std::abs(step.x), std::abs(step.y)};
     if (std::hypot(way.x, way.y) < kDecidingWay) return true;
     entry.finger.reset();
-    if (way.y == 0 || std::abs(way.x / way.y) > 0.5)
+    if (way.y == 0 || way.x / way.y > 0.5)
         takeOut(entry, touch);
     else
         pView->takeFocus(touch);
@@ -121,6 +129,14 @@ void PieceTray::putBack(Entry& entry) {
     restack();
 }
 
+void PieceTray::fix(const Ref<DisplayObject>& piece) {
+    entryOf(piece).drag->isEnabled = false;
+}
+
+bool PieceTray::holds(const Ref<DisplayObject>& piece) const {
+    return entryOf(piece).inColumn;
+}
+
 bool PieceTray::covers(const Ref<DisplayObject>& piece) const {
     const Rect bounds = piece->contentBounds(), window = pView->contentBounds();
     return bounds.left <= window.right && window.left <= bounds.right && bounds.top <= window.bottom &&
@@ -134,7 +150,7 @@ std::vector<Ref<DisplayObject>> PieceTray::pieces() const {
     return pieces;
 }
 
-PieceTray::Entry& PieceTray::entryOf(const Ref<DisplayObject>& piece) {
+PieceTray::Entry& PieceTray::entryOf(const Ref<DisplayObject>& piece) const {
     return **std::ranges::find(pEntries, piece, [](const auto& entry) { return entry->object; });
 }
 

@@ -41,8 +41,12 @@ Ref<Group> blanksgame::newTile(const XmlNode& style, const std::string& text, st
     return tile;
 }
 
+Ref<DisplayObject> blanksgame::newPiece(const Ref<Group>& tile) {
+    return newMagicMoveObject(pGameGroup, tile);
+}
+
 DragToBlank::Piece blanksgame::addPiece(const Ref<Group>& tile, const std::string& id, Point home) {
-    const auto piece = newMagicMoveObject(pGameGroup, tile);
+    const auto piece = newPiece(tile);
     piece->setPosition(home);
     return pBoard.addPiece(piece, id);
 }

@@ -27,6 +27,8 @@ protected:
 
     /// The text on the item's `buttonsbg` picture, if it has one. Without a colour it keeps that of its style.
     Ref<Group> newTile(const XmlNode& style, const std::string& text, std::optional<Color> color = {});
+    /// What a piece of the board is made of: the tile, in a wrapper that can glide.
+    Ref<DisplayObject> newPiece(const Ref<Group>& tile);
     /// Makes the tile a piece of the board.
     DragToBlank::Piece addPiece(const Ref<Group>& tile, const std::string& id, Point home);
     /// Without `onSnap`, the item's "snap" sound plays.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/booksystem/sceneitems/games/common/copysource.h"
 #include "core/booksystem/sceneitems/games/common/layout.h"
 
 namespace frostfin::language {
@@ -32,14 +33,13 @@ Ref<Group> dragnumbersyllables::newNumber(int number) {
 void dragnumbersyllables::addButton(int number, Point position) {
     const Ref<Group> button = newNumber(number);
     button->setPosition(position);
-    onTouch(button, [this, number](const Touch& touch) { return onCreateNumber(number, touch); });
+    giveCopies(*this, {.source = button,
+                       .makeCopy = [this, number] { return newPiece(newNumber(number)); },
+                       .adopt =
+                           [this, number](const Ref<DisplayObject>& copy) {
+                               return pBoard.addPiece(copy, std::to_string(number)).drag;
+                           }});
     pButtons.push_back(button);
-}
-
-bool dragnumbersyllables::onCreateNumber(int number, const Touch& touch) {
-    if (!touch.began()) return false;
-    addPiece(newNumber(number), std::to_string(number), pButtons[number - 1]->position()).drag->lift(touch);
-    return true;
 }
 
 void dragnumbersyllables::dealRound() {

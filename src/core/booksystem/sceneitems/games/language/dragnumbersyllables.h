@@ -23,7 +23,6 @@ private:
     void showSolution() override;
     Ref<Group> newNumber(int number);
     void addButton(int number, Point position);
-    bool onCreateNumber(int number, const Touch& touch);
     void ask(const Word& word, const XmlNode& place);
 
     std::vector<Color> pColors;

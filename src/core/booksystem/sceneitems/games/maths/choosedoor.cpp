@@ -17,6 +17,19 @@ constexpr Millis kSwingTime = 500ms, kShutDelay = 1000ms, kPause = 1500ms;
 
 }  // namespace
 
+// Input stays closed while the door swings, until the answer is judged.
+choosedoor::choosedoor()
+    : gameabstract("maths.choosedoor"),
+      pDoors(*this, {.verdictAfter = kSwingTime,
+                     .onPick =
+                         [this](std::size_t door) {
+                             closeInput();
+                             open(pButtons[door]);
+                         },
+                     .onRight = [this](std::size_t) { goodAnswer(kPause); },
+                     .onWrong = [this](std::size_t) { badAnswer(reopenInput(), kPause); },
+                     .showsVerdict = false}) {}
+
 void choosedoor::nextIteration() {
     beforeNextIteration();
     clearBoard();
@@ -27,13 +40,17 @@ void choosedoor::nextIteration() {
     const Offers offers = drawOffers(operation.c, getLength(doors), settings.maximum);
     for (int i = 0; i < getLength(doors); ++i) addDoor(doors[i], offers.numbers[i], i == offers.solution);
     hideObjectBehind(pButtons[offers.solution]);
+    std::vector<OptionRow::Option> options;
+    for (const Door& door : pButtons) options.push_back({door.group, door.pIsSolution});
+    pDoors.deal(std::move(options));
 
     pStatement = newPlacedItem<simpletext>(pGameGroup, pItemXML.required("textstyle"));
     pStatement->changeText(operation.spacedText());
 }
 
 void choosedoor::clearBoard() {
-    for (const Door& door : std::exchange(pButtons, {})) door.group->removeSelf();
+    pDoors.clear();
+    pButtons.clear();
     destroyItem(pStatement);
     discard(pObject);
 }
@@ -47,8 +64,6 @@ void choosedoor::addDoor(const XmlNode& element, int number, bool isSolution) {
     door.number = newLabel(door.group, pItemXML.required("textstyle"), std::to_string(number),
                            {element.requiredNumber("textleft"), element.requiredNumber("texttop")},
                            hex2rgb(element.attribute("textcolor").value_or("#000000")));
-
-    onTap(door.group, [this, index = pButtons.size()] { onTapButton(pButtons[index]); });
     pButtons.push_back(door);
 }
 
@@ -58,17 +73,11 @@ void choosedoor::hideObjectBehind(const Door& door) {
     pObject->toBack();
 }
 
-// Input stays closed while the door swings, until the answer is judged.
-void choosedoor::onTapButton(const Door& door) {
-    closeInput();
-
+void choosedoor::open(const Door& door) {
     const Ref<Group> number = door.number->pDisplayGroup;
     number->isVisible = false;
     swing(door, kOpen, {});
     swing(door, kShut, {.delay = kShutDelay, .onComplete = [number] { number->isVisible = true; }});
-    after(kSwingTime, [this, isSolution = door.pIsSolution] {
-        isSolution ? goodAnswer(kPause) : badAnswer(reopenInput(), kPause);
-    });
 }
 
 // The hinges are on the right, so the two left corners move.

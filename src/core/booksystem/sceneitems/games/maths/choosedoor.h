@@ -2,6 +2,7 @@
 // The door that the child taps swings open, and the one with the result has someone hiding behind it.
 #pragma once
 
+#include "core/booksystem/sceneitems/games/common/optionrow.h"
 #include "core/booksystem/sceneitems/games/gameabstract.h"
 #include "core/booksystem/sceneitems/games/maths/operations.h"
 #include "core/booksystem/sceneitems/simpletext.h"
@@ -17,7 +18,7 @@ public:
         bool pIsSolution = false;
     };
 
-    choosedoor() : gameabstract("maths.choosedoor") {}
+    choosedoor();
     Ref<Group> build(const ItemSource& source) override { return beforeBuild(source); }
 
     std::vector<Door> pButtons;
@@ -31,10 +32,11 @@ private:
     void addDoor(const XmlNode& element, int number, bool isSolution);
     void hideObjectBehind(const Door& door);
 
-    void onTapButton(const Door& door);
+    void open(const Door& door);
     void swing(const Door& door, double opening, TweenTo how);
 
     OperationGenerator pGenerator{RepeatRule::sameResultOfAnAddition};
+    OptionRow pDoors;  // the faces are the doors' groups
 };
 
 }  // namespace frostfin::maths

@@ -56,5 +56,18 @@ TEST_F(OptionRowTest, APickIsDroppedWhenItsDealIsOver) {
     EXPECT_EQ(verdicts.size(), 1u);
 }
 
+// A row that leaves the showing to the game judges as ever, and its options neither swell nor shake.
+TEST_F(OptionRowTest, ARowThatShowsNoVerdictLeavesItsOptionsAsTheyAre) {
+    makeRow({.showsVerdict = false});
+    deal(1);
+    tap({440, 400});
+    run(50ms);
+    EXPECT_EQ(row->options()[0].face->position(), (Point{440, 400}));
+    tap({640, 400});
+    run(100ms);
+    EXPECT_DOUBLE_EQ(row->options()[1].face->xScale, 1);
+    EXPECT_THAT(verdicts, testing::ElementsAre("wrong 0", "right 1"));
+}
+
 }  // namespace
 }  // namespace frostfin

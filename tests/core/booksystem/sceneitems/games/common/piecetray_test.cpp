@@ -15,6 +15,7 @@ protected:
                                       .pitch = 150,
                                       .scale = 0.5,
                                       .onTakeOut = [this](const Ref<DisplayObject>&) { ++takenOut; },
+                                      .onLift = [this](const Ref<DisplayObject>&) { ++lifted; },
                                       .onDrop = [this](const Ref<DisplayObject>& piece) { return piece->x > 900; },
                                       .onTap = [this](const Ref<DisplayObject>& piece) { tapped.push_back(piece); }});
         for (int k = 0; k < 6; ++k) {
@@ -30,7 +31,7 @@ protected:
     std::optional<PieceTray> tray;
     std::vector<Ref<DisplayObject>> pieces;
     std::vector<Ref<DisplayObject>> tapped;
-    int takenOut = 0;
+    int takenOut = 0, lifted = 0;
 };
 
 TEST_F(PieceTrayTest, APiecePulledSidewaysLeavesTheColumnAndOnePulledUpScrollsIt) {
@@ -77,6 +78,30 @@ TEST_F(PieceTrayTest, APieceLetGoOverTheColumnGoesBackWhereItsHeightPutsIt) {
     tap(shownAt(0));
     EXPECT_EQ(tray->pieces().size(), 4u);
     EXPECT_EQ(tapped.size(), 1u);
+}
+
+// A finger that goes 4 one way and 4 back has travelled 8, and its direction counts although it is back where it
+// came down. Picked up on the board a piece can be moved again, until the board fixes it.
+TEST_F(PieceTrayTest, AWaveringFingerCountsAllItsWayAndAFixedPieceStays) {
+    const Point start = shownAt(0);
+    press(start);
+    moveTo(start + Point{4, 0});
+    EXPECT_EQ(takenOut, 0);
+    moveTo(start);
+    EXPECT_EQ(takenOut, 1);
+    EXPECT_FALSE(tray->holds(pieces[0]));
+    slideTo({1000, 300});
+    lift();
+    EXPECT_EQ(lifted, 1);
+
+    drag({1000, 300}, {950, 400});
+    EXPECT_EQ(lifted, 2);
+    EXPECT_NEAR(pieces[0]->y, 400, 1);
+    tray->fix(pieces[0]);
+    drag({950, 400}, {600, 500});
+    EXPECT_EQ(lifted, 2);
+    EXPECT_NEAR(pieces[0]->y, 400, 1);
+    EXPECT_TRUE(tray->holds(pieces[1]));
 }
 
 }  // namespace
