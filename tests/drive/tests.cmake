@@ -5,6 +5,14 @@ foreach(game ${games})
   add_test(Play.${game} ${drive} play ${game})
 endforeach()
 
+# Seeds on which a player once lost or a game once dealt a round that could not be won, each played again.
+foreach(case southam/mazechase:87 southam/mazechase:221 asia/tapflyingoperation:35 asia/tapflyingoperation:153)
+  string(REPLACE ":" ";" case "${case}")
+  list(GET case 0 game)
+  list(GET case 1 seed)
+  add_test(PlaySeed.${game}.${seed} ${drive} --seed ${seed} play ${game})
+endforeach()
+
 # A screen squarer than the canvas leaves bands above and below it, which nothing that plays may fall into.
 add_test(PlaySquare ${drive} --size 1000x1000 play)
 set_tests_properties(PlaySquare PROPERTIES COST 100)

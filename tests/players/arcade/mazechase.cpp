@@ -1,5 +1,6 @@
 #include "core/booksystem/sceneitems/games/arcade/mazechase.h"
 
+#include <map>
 #include <set>
 
 #include "drive/catalogue.h"
@@ -25,6 +26,39 @@ Way firstStep(Cell from, const std::set<Cell>& goals, std::set<Cell> shunned) {
     return Way::stopped;
 }
 
+/// How many steps each cell lies from the nearest excavator.
+std::map<Cell, int> distancesFromExcavators(const mazechase& game) {
+    std::map<Cell, int> distance;
+    std::deque<Cell> open;
+    for (const auto& excavator : game.pEnemies)
+        if (distance.emplace(excavator->pPosition, 0).second) open.push_back(excavator->pPosition);
+    for (; !open.empty(); open.pop_front())
+        for (const Way way : kWays) {
+            const Cell next = open.front().towards(way);
+            if (!isWall(next) && distance.emplace(next, distance[open.front()] + 1).second) open.push_back(next);
+        }
+    return distance;
+}
+
+/// With no safe way to a tree, a child runs from the nearest excavator rather than wait for it.
+Way wayAway(const mazechase& game) {
+    const auto distance = distancesFromExcavators(game);
+    const auto farness = [&](Cell cell) {
+        const auto found = distance.find(cell);
+        return found == distance.end() ? kRows * kColumns : found->second;
+    };
+    const Cell here = game.getPlayerPosition();
+    Way best = Way::stopped;
+    int farthest = farness(here);
+    for (const Way way : kWays) {
+        const Cell next = here.towards(way);
+        if (isWall(next) || farness(next) <= farthest) continue;
+        farthest = farness(next);
+        best = way;
+    }
+    return best;
+}
+
 /// The card first, then the trees, keeping clear of the excavators.
 Way wayToSave(const mazechase& game) {
     std::set<Cell> goals, danger;
@@ -39,7 +73,8 @@ Way wayToSave(const mazechase& game) {
     if (goals.erase(here))
         for (const Way way : kWays)
             if (!isWall(here.towards(way))) goals.insert(here.towards(way));
-    return firstStep(here, goals, danger);
+    const Way way = firstStep(here, goals, danger);
+    return way == Way::stopped ? wayAway(game) : way;
 }
 
 Way wayIntoTrouble(const mazechase& game) {
