@@ -28,6 +28,9 @@ struct Enough {};
 void pressPlayButton(Child& child);
 /// Presses the play button, if the game has one, and lets the game's autoplayer play.
 void autoplay(Child& child, const Place& game);
+/// Lets the game's autoplayer play until its moment of mid-play, calls `atMidPlay` then and stops there. A player that
+/// reaches no such moment is a failure.
+void playToMidPlay(Child& child, const Place& game, const std::function<void()>& atMidPlay);
 /// Plays the game that is open to its ending, takes the rewards and checks them. It ends on the play-again popup
 /// or, when the game has cleared its continent, on the world map.
 void playToEnding(Child& child, const Place& game);

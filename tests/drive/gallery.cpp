@@ -12,16 +12,7 @@ bool gallery(const DriveOptions& options, const std::filesystem::path& folder) {
         child.screenshot(folder / (stem + ".png"));
         if (!place.isGame()) return;
 
-        child.onMidPlay = [&] {
-            child.screenshot(folder / (stem + "-play.png"));
-            throw Enough();
-        };
-        try {
-            autoplay(child, place);
-        } catch (const Enough&) {
-            return;
-        }
-        throw Failure("the autoplayer shows no moment of mid-play");
+        playToMidPlay(child, place, [&] { child.screenshot(folder / (stem + "-play.png")); });
     });
 }
 

@@ -492,19 +492,12 @@ void checkPlace(Child& child, const Place& place, std::vector<std::string>& find
         round.judgeCovers(findings);
         round.judgeOverlaps(findings);
     }
-    child.onMidPlay = [&] {
+    playToMidPlay(child, place, [&] {
         Watch midPlay(child, "in mid-play", false);
         midPlay.look(kWatch);
         midPlay.judgeEdgesAndBars(findings);
         midPlay.judgeCovers(findings);
-        throw Enough();
-    };
-    try {
-        autoplay(child, place);
-    } catch (const Enough&) {
-        return;
-    }
-    throw Failure("the autoplayer shows no moment of mid-play");
+    });
 }
 
 }  // namespace

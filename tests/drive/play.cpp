@@ -74,6 +74,19 @@ void autoplay(Child& child, const Place& game) {
     Autoplayer::of(game.module)(child);
 }
 
+void playToMidPlay(Child& child, const Place& game, const std::function<void()>& atMidPlay) {
+    child.onMidPlay = [&] {
+        atMidPlay();
+        throw Enough();
+    };
+    try {
+        autoplay(child, game);
+    } catch (const Enough&) {
+        return;
+    }
+    throw Failure("the autoplayer shows no moment of mid-play");
+}
+
 void playToEnding(Child& child, const Place& game) {
     const auto frame = child.frame;
     child.frame = [frame, limit = now() + kLongestPlay] {
