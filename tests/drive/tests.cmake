@@ -25,9 +25,9 @@ endforeach()
 add_test(Monkey ${drive} monkey --frames 600)
 set_tests_properties(Monkey PROPERTIES COST 100)
 
-# The layout check: what a child touches or follows stays whole on screen and clear of the bars, at a narrow and a
-# wide screen.
-set(layout_sizes 1280x960 1625x750)
+# The layout check: what a child touches or follows stays whole on screen and clear of the bars, at a narrow, a wide
+# and a near-square screen, which leaves bands above and below the canvas.
+set(layout_sizes 1280x960 1625x750 1000x1000)
 foreach(size ${layout_sizes})
   foreach(game ${games})
     add_test(Layout.${game}.${size} ${drive} layout ${game} --size ${size})

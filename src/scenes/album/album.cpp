@@ -51,10 +51,12 @@ void tryToPlayGame(const XmlNode& card) {
 
 void album::create() {
     pBackground = newBackground(view(), "sea");
-    const Size content = screen().content;
-    pScrollView = newScrollView(
-        view(), Rect::at({(content.width - kPageWidth) / 2, kPageTop}, {kPageWidth, content.height - kPageTop}),
-        {.top = 15, .bottom = 15});
+    // The cards scroll over the habitat only, and not in the bands that a near-square screen leaves round it.
+    const double top = std::max(kPageTop, canvasOrigin().y + visibleCanvas().top);
+    const double bottom = canvasOrigin().y + visibleCanvas().bottom;
+    pScrollView =
+        newScrollView(view(), Rect::at({(screen().content.width - kPageWidth) / 2, top}, {kPageWidth, bottom - top}),
+                      {.top = 15, .bottom = 15});
     layOutCards();
 
     newAutoSizedImage(view(), kFolder + "shelf.png", kShelf, {screen().centre().x, kShelf.height / 2});

@@ -10,13 +10,14 @@ namespace {
 
 constexpr double kBearScale = 0.12;
 constexpr double kBearX = 1000;        // on the canvas, right of the cards that appear in the middle
-constexpr double kFeetAboveEdge = 12;  // the bear is seen whole, standing on the bottom edge
+constexpr double kFeetAboveEdge = 12;  // the bear is seen whole, standing on the map's bottom edge
 constexpr Millis kSlideTime = 300ms;
 
 }  // namespace
 
 Narrator::Narrator(const Ref<Group>& parent)
-    : pBear(newGroup(parent)), pOriginalPos(screen().content.height - kFeetAboveEdge) {
+    // On a near-square screen the map ends above the screen's bottom edge, and the band below it is no ground.
+    : pBear(newGroup(parent)), pOriginalPos(canvasOrigin().y + visibleCanvas().bottom - kFeetAboveEdge) {
     // It faces the cards in the middle, idling as it breathes.
     if (const auto bear = newAnimal(pBear, "osopolar", {.scale = kBearScale, .facing = Facing::right}))
         bear->figure->setAnimation(1, "idle 2", true);

@@ -3,6 +3,7 @@
 #include "core/booksystem/sceneitems/games/maths/chooseoperationjigsaw.h"
 #include "core/booksystem/sceneitems/games/maths/plumberaddition.h"
 #include "core/booksystem/sceneitems/games/maths/tapflyingoperation.h"
+#include "core/libs/canvas.h"
 #include "drive/catalogue.h"
 #include "engine/display/screen.h"
 #include "players/maths/sums.h"
@@ -79,12 +80,15 @@ void playJigsaw(Child& child, chooseoperationjigsaw& game) {
     });
 }
 
-/// Clear of the buttons, and where no other object could take the tap: over the middle of it, or close to it.
+/// Clear of the buttons, over the place rather than the bands that a near-square screen leaves round it, and where no
+/// other object could take the tap: over the middle of it, or close to it.
 bool isInEasyReach(const Ref<DisplayObject>& object, const tapflyingoperation& game) {
     constexpr double kClearOfButtons = 200, kMargin = 40;
     const Point centre = Child::centreOf(object);
-    return screen().area().inset(kClearOfButtons, 100).contains(centre) &&
-           std::ranges::none_of(game.pFlyingObjects, [&](const auto& other) {
+    const Rect canvas = visibleCanvas();
+    const Rect place = Rect::at(canvasOrigin() + Point{canvas.left, canvas.top}, canvas.size());
+    const Rect reach = screen().area().inset(kClearOfButtons, 0).intersected(place).inset(0, 100);
+    return reach.contains(centre) && std::ranges::none_of(game.pFlyingObjects, [&](const auto& other) {
                return other != object && other->isShown() &&
                       other->contentBounds().inset(-kMargin, -kMargin).contains(centre);
            });
