@@ -1,0 +1,45 @@
+// This or that as a child plays it: it names the animal shown, knows whether that one lives in the water, and taps
+// the waves or the tree.
+#include "core/booksystem/sceneitems/games/perception/isthisorthat.h"
+
+#include <filesystem>
+#include <set>
+
+#include "drive/catalogue.h"
+
+namespace frostfin {
+namespace {
+
+using perception::isthisorthat;
+
+/// What a child knows: these live in the water, and the others that the game shows on land.
+const std::set<std::string> kInWater = {"pez", "delfin", "narval", "beluga", "pulpo"};
+
+std::string stemOf(const Ref<Image>& picture) {
+    return std::filesystem::path(picture->file()).stem().string();
+}
+
+void tapButton(Child& child, isthisorthat& game, bool right) {
+    child.waitForTurn();
+    child.run(800ms);  // until the animal has popped up
+    const std::string home = kInWater.contains(stemOf(game.pObject)) ? "water" : "land";
+    for (const auto& button : game.pButtons)
+        if ((stemOf(button.face) == home) == right) return child.tap(button.face);
+    throw Failure("no button shows where the animal lives");
+}
+
+void play(Child& child, isthisorthat& game) {
+    child.makeMistake([&] { tapButton(child, game, false); });
+    for (int round = 1; round <= game.pIterations; ++round) {
+        child.waitForTurn();
+        child.expect(game.pIteration == round && !child.isGameOver(), "only the right group ends a round");
+        if (round == 2) child.midPlay();
+        tapButton(child, game, true);
+        child.waitFor([&] { return !game.isInputOpen() || child.isGameOver(); }, "the button to be judged");
+    }
+}
+
+const Autoplayer autoplayer("perception.isthisorthat", play);
+
+}  // namespace
+}  // namespace frostfin
