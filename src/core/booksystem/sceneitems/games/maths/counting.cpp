@@ -19,4 +19,13 @@ CountDeal dealCount(std::size_t things, std::size_t offered, Random& random) {
     return deal;
 }
 
+RowsDeal dealRows(std::size_t rows, int most, Random& random) {
+    if (rows < 1 || static_cast<int>(rows) > most)
+        throw std::invalid_argument(fmt::format("cannot give {} rows different numbers up to {}", rows, most));
+    const std::vector<int> counts = unsortedTable(most, random), homes = unsortedTable(static_cast<int>(rows), random);
+    RowsDeal deal{.counts{counts.begin(), counts.begin() + static_cast<long>(rows)}};
+    for (const int home : homes) deal.homes.push_back(static_cast<std::size_t>(home - 1));
+    return deal;
+}
+
 }  // namespace frostfin::maths

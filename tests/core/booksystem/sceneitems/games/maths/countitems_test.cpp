@@ -31,5 +31,31 @@ TEST(CountItems, TwoThingsAlwaysBothShowAndOneCannotBeCounted) {
     EXPECT_THROW(dealCount(3, 4, random), std::invalid_argument);
 }
 
+TEST(CountRows, EveryRowHasItsOwnCountAndItsNumberItsOwnPlace) {
+    for (int seed = 0; seed < 3000; ++seed) {
+        Random random(seed);
+        const int most = random.between(1, 9);
+        const std::size_t rows = random.between(1, most);
+        const RowsDeal deal = dealRows(rows, most, random);
+        ASSERT_EQ(deal.counts.size(), rows);
+        ASSERT_EQ(std::set(deal.counts.begin(), deal.counts.end()).size(), rows);
+        for (const int count : deal.counts) ASSERT_TRUE(count >= 1 && count <= most);
+        ASSERT_EQ(std::set(deal.homes.begin(), deal.homes.end()).size(), rows);
+        for (const std::size_t home : deal.homes) ASSERT_LT(home, rows);
+    }
+}
+
+TEST(CountRows, AsManyRowsAsNumbersUseEachOnceButNeverInOrder) {
+    for (int seed = 0; seed < 200; ++seed) {
+        Random random(seed);
+        const RowsDeal deal = dealRows(3, 3, random);
+        EXPECT_THAT(deal.counts, testing::UnorderedElementsAre(1, 2, 3));
+        EXPECT_THAT(deal.counts, testing::Not(testing::ElementsAre(1, 2, 3)));
+    }
+    Random random(1);
+    EXPECT_THROW(dealRows(4, 3, random), std::invalid_argument);
+    EXPECT_THROW(dealRows(0, 3, random), std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace frostfin::maths
