@@ -13,13 +13,13 @@ using arcade::mazechase;
 using namespace arcade::chase;
 
 /// The first step of the shortest way to any goal that passes no shunned cell.
-Way firstStep(Cell from, const std::set<Cell>& goals, std::set<Cell> shunned) {
+Way firstStep(const Board& board, Cell from, const std::set<Cell>& goals, std::set<Cell> shunned) {
     shunned.insert(from);
     for (std::deque<std::pair<Cell, Way>> open{{from, Way::stopped}}; !open.empty(); open.pop_front())
         for (const Way way : kWays) {
             const Cell next = open.front().first.towards(way);
             const Way first = open.front().first == from ? way : open.front().second;
-            if (isWall(next) || !shunned.insert(next).second) continue;
+            if (board.isWall(next) || !shunned.insert(next).second) continue;
             if (goals.contains(next)) return first;
             open.emplace_back(next, first);
         }
@@ -35,7 +35,8 @@ std::map<Cell, int> distancesFromExcavators(const mazechase& game) {
     for (; !open.empty(); open.pop_front())
         for (const Way way : kWays) {
             const Cell next = open.front().towards(way);
-            if (!isWall(next) && distance.emplace(next, distance[open.front()] + 1).second) open.push_back(next);
+            if (!game.pBoard.isWall(next) && distance.emplace(next, distance[open.front()] + 1).second)
+                open.push_back(next);
         }
     return distance;
 }
@@ -45,14 +46,14 @@ Way wayAway(const mazechase& game) {
     const auto distance = distancesFromExcavators(game);
     const auto farness = [&](Cell cell) {
         const auto found = distance.find(cell);
-        return found == distance.end() ? kRows * kColumns : found->second;
+        return found == distance.end() ? game.pBoard.rows() * game.pBoard.columns() : found->second;
     };
     const Cell here = game.getPlayerPosition();
     Way best = Way::stopped;
     int farthest = farness(here);
     for (const Way way : kWays) {
         const Cell next = here.towards(way);
-        if (isWall(next) || farness(next) <= farthest) continue;
+        if (game.pBoard.isWall(next) || farness(next) <= farthest) continue;
         farthest = farness(next);
         best = way;
     }
@@ -72,15 +73,15 @@ Way wayToSave(const mazechase& game) {
     const Cell here = game.getPlayerPosition();
     if (goals.erase(here))
         for (const Way way : kWays)
-            if (!isWall(here.towards(way))) goals.insert(here.towards(way));
-    const Way way = firstStep(here, goals, danger);
+            if (!game.pBoard.isWall(here.towards(way))) goals.insert(here.towards(way));
+    const Way way = firstStep(game.pBoard, here, goals, danger);
     return way == Way::stopped ? wayAway(game) : way;
 }
 
 Way wayIntoTrouble(const mazechase& game) {
     std::set<Cell> goals;
     for (const auto& excavator : game.pEnemies) goals.insert(excavator->pPosition);
-    return firstStep(game.getPlayerPosition(), goals, {});
+    return firstStep(game.pBoard, game.getPlayerPosition(), goals, {});
 }
 
 /// Pushes the joystick until the jaguar sets off.
@@ -89,7 +90,7 @@ void takeStep(Child& child, const mazechase& game, Way way) {
     const Cell from = game.getPlayerPosition();
     const Point centre = game.pControls->localToContent({});
     child.press(centre);
-    child.moveTo(centre + from.towards(way).place() - from.place());
+    child.moveTo(centre + game.pBoard.place(from.towards(way)) - game.pBoard.place(from));
     child.waitFor([&] { return game.getPlayerPosition() != from || !game.pPlayer.pActive; }, "a step", 1s);
     child.expect(!game.pPlayer.pActive || game.getPlayerPosition() == from.towards(way), "it goes where it is pushed");
     child.lift();

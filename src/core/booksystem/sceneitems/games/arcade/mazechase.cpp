@@ -18,14 +18,18 @@ const ItemRegistration<mazechase> registration("arcade.pacman");
 
 const std::string kFont = "PressStart2P";
 
-constexpr Point kBoardCentre{485, 490}, kControlsCentre{1118, 683};
-constexpr Size kBoardSize{kCellSize * kColumns, kCellSize* kRows};
+constexpr Point kControlsCentre{1118, 683};
 constexpr Size kPlayerSize{57, 48};
 constexpr double kTreeScale = 1.5;  // so that a palm stands out from the hedges
 constexpr Cell kStartCell{4, 10};
 constexpr double kKnobReach = 70;
 constexpr int kLives = 4, kTargets = 10, kCoinsPerTree = 3, kHintSteps = 5, kBlinks = 10;
 constexpr Millis kStepTime = 150ms, kBlinkTime = 200ms, kExcavatorGap = 1000ms;
+
+std::string trim(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(kWhitespace), text.size()));
+    return std::string(text.substr(0, text.find_last_not_of(kWhitespace) + 1));
+}
 
 }  // namespace
 
@@ -35,10 +39,7 @@ Ref<Group> mazechase::build(const ItemSource& source) {
     buildLives();
     buildControls();
 
-    pBoardRepresentation = newGroup(pGameGroup);
-    pBoardRepresentation->anchorChildren = true;
-    pBoardRepresentation->pinnedBounds = Rect::at({-kCellSize / 2, -kCellSize / 2}, kBoardSize);
-    pBoardRepresentation->setPosition(kBoardCentre);
+    buildBoard();
     pPlayer.image = newPiece(pBoardRepresentation, "player.png",
                              {kPlayerSize.width * kFigureScale, kPlayerSize.height * kFigureScale});
     resetPlayer();
@@ -53,6 +54,24 @@ Ref<Group> mazechase::build(const ItemSource& source) {
 
 Ref<Image> mazechase::newPiece(const Ref<Group>& parent, const std::string& file, Size size, Point place) const {
     return newAutoSizedImage(parent, pResourcePath + "mazechase/" + file, size, place);
+}
+
+// The board element holds the maze's rows and where its middle lies in the game.
+void mazechase::buildBoard() {
+    const XmlNode element = pItemXML.required("board");
+    std::vector<std::string> rows;
+    for (const XmlNode& row : element.children("row")) rows.push_back(trim(row.text()));
+    try {
+        pBoard = Board(std::move(rows), element.requiredNumber("cellsize"));
+    } catch (const std::invalid_argument& error) {
+        throw XmlError(error.what());
+    }
+
+    pBoardRepresentation = newGroup(pGameGroup);
+    pBoardRepresentation->anchorChildren = true;
+    const double half = pBoard.cellSize() / 2;
+    pBoardRepresentation->pinnedBounds = Rect::at({-half, -half}, pBoard.size());
+    pBoardRepresentation->setPosition(element.position());
 }
 
 void mazechase::buildScore() {
@@ -131,7 +150,7 @@ void mazechase::nextLevel2() {
 }
 
 void mazechase::plantTrees() {
-    const std::vector<Cell> cells = unsortTable(freeCells());
+    const std::vector<Cell> cells = unsortTable(pBoard.freeCells());
     for (int id = 1; id <= kTargets; ++id) {
         Ref<DisplayObject> object;
         if (id == 1 && isCardDue()) {
@@ -140,7 +159,7 @@ void mazechase::plantTrees() {
             object = newPiece(pBoardRepresentation, "palmera.png", {27, 43});
             object->setScale(kTreeScale);
         }
-        object->setPosition(cells[id - 1].place());
+        object->setPosition(pBoard.place(cells[id - 1]));
         pTrees.push_back({id, cells[id - 1], object});
     }
 }
@@ -148,7 +167,7 @@ void mazechase::plantTrees() {
 void mazechase::resetPlayer() {
     cancelTweens(pPlayer.image);
     pPlayer = {.image = pPlayer.image, .pPosition = kStartCell};
-    pPlayer.image->setPosition(kStartCell.place());
+    pPlayer.image->setPosition(pBoard.place(kStartCell));
     pPlayer.image->alpha = 1;
     pPlayerMoving = false;
     pJoystick->setPosition({});
@@ -236,7 +255,7 @@ void mazechase::update() {
     if (!pPlayer.pInmortal && std::ranges::any_of(pEnemies, touchesPlayer)) return playerCollision();
     if (pPlayerMoving) return;
 
-    const Way way = playerWay(pPlayer.pPosition, pPlayer.pDirection, pPlayer.pLastIntention);
+    const Way way = playerWay(pBoard, pPlayer.pPosition, pPlayer.pDirection, pPlayer.pLastIntention);
     if (way != Way::stopped) step(way);
 }
 
@@ -251,7 +270,7 @@ void mazechase::step(Way way) {
         pPlayerMoving = false;
         checkTreeCollision(pPlayer.pPosition, Mover::player);
     };
-    const Point place = pPlayer.pPosition.place();
+    const Point place = pBoard.place(pPlayer.pPosition);
     tween(pPlayer.image, {.x = place.x, .y = place.y, .time = kStepTime, .onComplete = arrive});
 }
 
@@ -285,7 +304,7 @@ void mazechase::catchTree(const Target& target, Mover mover) {
 
 void mazechase::takeCard() {
     awardCard();
-    revealCard({.point = {kBoardSize.width / 2, kBoardSize.height / 2}, .golden = true, .burst = false});
+    revealCard({.point = {pBoard.size().width / 2, pBoard.size().height / 2}, .golden = true, .burst = false});
 }
 
 void mazechase::playerCollision() {

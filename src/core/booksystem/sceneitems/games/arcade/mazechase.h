@@ -36,6 +36,8 @@ public:
     chase::Cell getPlayerPosition() const { return pPlayer.pPosition; }
     void checkTreeCollision(chase::Cell cell, Mover mover);
 
+    /// As the page's scene writes it, the same rows from which its background is drawn.
+    chase::Board pBoard;
     Ref<Group> pBoardRepresentation, pControls;
     Player pPlayer;
     std::vector<Target> pTrees;
@@ -44,6 +46,7 @@ public:
     int pLivesLeft = 0;
 
 private:
+    void buildBoard();
     void buildScore();
     void buildLives();
     void buildControls();

@@ -19,7 +19,7 @@ void enemy::init() {
     constexpr Size kBody{48, 42};
     pGame.newPiece(self<Group>(), "excavator.png", kBody)->setScale(kFigureScale);
     pinnedBounds = Rect::around({}, kBody);
-    setPosition(pPosition.place());
+    setPosition(pGame.pBoard.place(pPosition));
     onRemove([this] { pDriving.endLifetime(); });
 }
 
@@ -36,12 +36,13 @@ void enemy::nextStep() {
         pGame.checkTreeCollision(pPosition, mazechase::Mover::excavator);
         if (!isRemoved()) nextStep();  // the level ends with its last tree
     };
-    const Point place = pPosition.place();
+    const Point place = pGame.pBoard.place(pPosition);
     pDriving.tween(self(), {.x = place.x, .y = place.y, .time = pSpeed, .onComplete = arrive});
 }
 
 Way enemy::whereToGo() {
-    if (pExitHomeRoute.empty()) return chooseWay(pPosition, allowedWays(pPosition, pDirection), goal(), rng());
+    if (pExitHomeRoute.empty())
+        return chooseWay(pPosition, allowedWays(pGame.pBoard, pPosition, pDirection), goal(), rng());
     const Way way = pExitHomeRoute.front();
     pExitHomeRoute.pop_front();
     return way;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <numeric>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -11,26 +12,6 @@ namespace frostfin::arcade::chase {
 namespace {
 
 using enum Way;
-
-// clang-format off
-constexpr std::array<std::string_view, kRows> kBoard{
-    "###################",
-    "#........#........#",
-    "#.##.###.#.###.##.#",
-    "#.................#",
-    "#.##.#.#####.#.##.#",
-    "#....#...#...#....#",
-    "####.###.#.###.####",
-    "####.#.......#.####",
-    "####...#####...####",
-    "#....#.#####.#....#",
-    "#.####.......####.#",
-    "#....#.#####.#....#",
-    "#.##.#...#...#.##.#",
-    "#......#...#......#",
-    "###################",
-};
-// clang-format on
 
 constexpr std::size_t kRememberedMoves = 20;
 constexpr double kLeastIntention = 30, kDeadZone = 20;
@@ -53,14 +34,33 @@ Cell Cell::towards(Way way) const {
     return {row + (way == down) - (way == up), column + (way == right) - (way == left)};
 }
 
-bool isWall(Cell cell) {
-    return kBoard.at(cell.row - 1).at(cell.column - 1) == '#';
+Board::Board(std::vector<std::string> rows, double cellSize) : pRows(std::move(rows)), pCellSize(cellSize) {
+    if (pRows.empty() || pRows.front().empty()) throw std::invalid_argument("the maze has no cells");
+    if (!(pCellSize > 0)) throw std::invalid_argument("the maze's cells have no size");
+    for (const std::string& row : pRows) {
+        if (row.size() != pRows.front().size()) throw std::invalid_argument("the maze's rows differ in length: " + row);
+        if (row.find_first_not_of("#.D") != std::string::npos)
+            throw std::invalid_argument("the maze has a cell that is neither wall, path nor depot: " + row);
+    }
 }
 
-std::vector<Cell> freeCells() {
+char Board::at(Cell cell) const {
+    const bool inside = cell.row >= 1 && cell.row <= rows() && cell.column >= 1 && cell.column <= columns();
+    return inside ? pRows[cell.row - 1][cell.column - 1] : '#';
+}
+
+bool Board::isWall(Cell cell) const {
+    return at(cell) != '.';
+}
+
+bool Board::isDepot(Cell cell) const {
+    return at(cell) == 'D';
+}
+
+std::vector<Cell> Board::freeCells() const {
     std::vector<Cell> cells;
-    for (int row = 1; row <= kRows; ++row)
-        for (int column = 1; column <= kColumns; ++column)
+    for (int row = 1; row <= rows(); ++row)
+        for (int column = 1; column <= columns(); ++column)
             if (!isWall({row, column})) cells.push_back({row, column});
     return cells;
 }
@@ -88,10 +88,10 @@ const Berth& berth(std::size_t index) {
     return depot.at(index);
 }
 
-std::vector<Way> allowedWays(Cell from, Way heading) {
+std::vector<Way> allowedWays(const Board& board, Cell from, Way heading) {
     std::vector<Way> ways;
     for (const Way way : kWays)
-        if (!isWall(from.towards(way))) ways.push_back(way);
+        if (!board.isWall(from.towards(way))) ways.push_back(way);
     if (hasItem(ways, heading)) std::erase(ways, reverseOf(heading));
     return ways;
 }
@@ -115,14 +115,14 @@ Way Gesture::intention() const {
     return std::abs(sum.y) > std::abs(sum.x) ? verticalWay(sum.y) : horizontalWay(sum.x);
 }
 
-Way playerWay(Cell from, Point push, Way intention) {
+Way playerWay(const Board& board, Cell from, Point push, Way intention) {
     for (double* part : {&push.x, &push.y})
         if (std::abs(*part) < kDeadZone) *part = 0;
 
     std::array ways{horizontalWay(push.x), verticalWay(push.y)};
     if (std::abs(push.y) > std::abs(push.x) && intention != left && intention != right) std::swap(ways[0], ways[1]);
     for (const Way way : ways)
-        if (!isWall(from.towards(way))) return way;
+        if (!board.isWall(from.towards(way))) return way;
     return stopped;
 }
 

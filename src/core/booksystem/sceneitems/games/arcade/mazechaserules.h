@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/base/geometry.h"
@@ -11,9 +12,6 @@
 #include "engine/base/time.h"
 
 namespace frostfin::arcade::chase {
-
-inline constexpr int kRows = 15, kColumns = 19;
-inline constexpr double kCellSize = 46;
 
 enum class Way { stopped, up, down, left, right };
 inline constexpr Way kWays[] = {Way::up, Way::down, Way::left, Way::right};
@@ -24,13 +22,35 @@ struct Cell {
 
     auto operator<=>(const Cell&) const = default;
     Cell towards(Way way) const;
-    /// Its middle, in the board's group.
-    Point place() const { return Point{column - 1.0, row - 1.0} * kCellSize; }
 };
 
-bool isWall(Cell cell);
-/// Row by row.
-std::vector<Cell> freeCells();
+/// The maze as the page draws it: walls, free cells, and the excavators' depot, which is walled in like the rest.
+class Board {
+public:
+    Board() = default;
+    /// Rows of equal length, of '#' wall, '.' free and 'D' depot. Throws std::invalid_argument on anything else.
+    Board(std::vector<std::string> rows, double cellSize);
+
+    int rows() const { return int(pRows.size()); }
+    int columns() const { return pRows.empty() ? 0 : int(pRows.front().size()); }
+    double cellSize() const { return pCellSize; }
+    /// The whole board, in the units of its group.
+    Size size() const { return {columns() * pCellSize, rows() * pCellSize}; }
+
+    /// Anything beyond the edge is wall too, so that no move can leave the board.
+    bool isWall(Cell cell) const;
+    bool isDepot(Cell cell) const;
+    /// Row by row.
+    std::vector<Cell> freeCells() const;
+    /// A cell's middle, in the board's group, whose origin is the middle of the top-left cell.
+    Point place(Cell cell) const { return Point{cell.column - 1.0, cell.row - 1.0} * pCellSize; }
+
+private:
+    char at(Cell cell) const;
+
+    std::vector<std::string> pRows;
+    double pCellSize = 0;
+};
 
 enum class Kind { random, hunter, killer };
 struct Level {
@@ -48,7 +68,7 @@ struct Berth {
 const Berth& berth(std::size_t index);
 
 /// An excavator turns back only where it cannot go straight on.
-std::vector<Way> allowedWays(Cell from, Way heading);
+std::vector<Way> allowedWays(const Board& board, Cell from, Way heading);
 /// One that leads nearer to the goal, if any does.
 Way chooseWay(Cell from, const std::vector<Way>& allowed, std::optional<Cell> goal, Random& random);
 
@@ -68,6 +88,6 @@ private:
 };
 
 /// The player slides along a wall when the push also leans that way.
-Way playerWay(Cell from, Point push, Way intention);
+Way playerWay(const Board& board, Cell from, Point push, Way intention);
 
 }  // namespace frostfin::arcade::chase

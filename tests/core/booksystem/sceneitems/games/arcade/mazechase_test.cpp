@@ -14,32 +14,46 @@ using enum Way;
 using arcade::mazechase;
 using testing::ElementsAre;
 
-TEST(MazeChaseRules, ThePictureShowsSandOnTheFreeCellsAlone) {
-    std::ifstream file(std::filesystem::path(BUILT_RESOURCES) / "books/southam/mazechase/background.jpg");
-    const Bitmap picture = decodeImage({std::istreambuf_iterator(file), {}}).value();
-    for (int row = 1; row <= kRows; ++row)
-        for (int column = 1; column <= kColumns; ++column) {
-            const Point place = Point{71, 168} + Cell{row, column}.place();
-            const Pixel pixel = picture.at(int(place.x), int(place.y));
-            const bool isSand = pixel.r > 225 && pixel.g > 200 && pixel.b > 135 && pixel.b < 195;
-            EXPECT_NE(isSand, isWall({row, column})) << row << ", " << column;
-        }
-    EXPECT_EQ(freeCells().size(), 132u);
+// A wall round a loop of paths, with one depot cell in a corner.
+Board smallMaze() {
+    return Board({"#######", "#.....#", "#.#.#.#", "#.....#", "#.#.#D#", "#######"}, 46);
+}
+
+TEST(MazeChaseRules, TheBoardKnowsItsWallsPathsAndDepot) {
+    const Board board = smallMaze();
+    EXPECT_EQ(board.rows(), 6);
+    EXPECT_EQ(board.columns(), 7);
+    EXPECT_EQ(board.size(), (Size{322, 276}));
+    EXPECT_EQ(board.place({2, 3}), (Point{92, 46}));
+
+    const std::vector<Cell> free = board.freeCells();
+    EXPECT_EQ(free.size(), 15u);
+    EXPECT_EQ(free.front(), (Cell{2, 2}));
+    EXPECT_EQ(free.back(), (Cell{5, 4}));
+    EXPECT_TRUE(board.isDepot({5, 6}));
+    EXPECT_TRUE(board.isWall({5, 6})) << "the excavators leave the depot by their route alone";
+    for (const Cell beyond : {Cell{0, 3}, Cell{7, 1}, Cell{3, 8}, Cell{-1, -1}}) EXPECT_TRUE(board.isWall(beyond));
+
+    using Rows = std::vector<std::string>;
+    for (const Rows& rows : {Rows{}, Rows{""}, Rows{"###", "##"}, Rows{"#.#", "#x#"}})
+        EXPECT_THROW(Board(rows, 46), std::invalid_argument) << rows.size();
+    EXPECT_THROW(Board({"#.#"}, 0), std::invalid_argument);
 }
 
 TEST(MazeChaseRules, AnExcavatorTurnsBackOnlyBeforeAWallAndPrefersItsGoal) {
-    EXPECT_THAT(allowedWays({4, 5}, right), ElementsAre(up, down, right));
-    EXPECT_THAT(allowedWays({2, 2}, left), ElementsAre(down, right));
+    const Board board = smallMaze();
+    EXPECT_THAT(allowedWays(board, {4, 4}, right), ElementsAre(up, down, right));
+    EXPECT_THAT(allowedWays(board, {2, 2}, left), ElementsAre(down, right));
 
     Random random(1);
     const auto choices = [&](std::optional<Cell> goal) {
         std::set<Way> ways;
-        for (int draw = 0; draw < 50; ++draw) ways.insert(chooseWay({4, 5}, {up, down, right}, goal, random));
+        for (int draw = 0; draw < 50; ++draw) ways.insert(chooseWay({4, 4}, {up, down, right}, goal, random));
         return ways;
     };
-    EXPECT_THAT(choices(Cell{14, 18}), ElementsAre(down, right));
+    EXPECT_THAT(choices(Cell{5, 6}), ElementsAre(down, right));
     EXPECT_THAT(choices(Cell{2, 2}), ElementsAre(up));
-    EXPECT_THAT(choices(Cell{4, 2}), ElementsAre(up, down, right));
+    EXPECT_THAT(choices(Cell{4, 2}), ElementsAre(up, down, right)) << "no allowed way leads nearer";
     EXPECT_THAT(choices({}), ElementsAre(up, down, right));
 }
 
@@ -49,11 +63,12 @@ TEST(MazeChaseRules, ThePlayerFollowsThePushOrSlidesAlongTheWall) {
         Point push;
         Way intention, expected;
     } cases[] = {
-        {{4, 10}, {20, -60}, up, right},   {{4, 10}, {19, -60}, up, stopped}, {{4, 5}, {25, -60}, up, up},
-        {{4, 5}, {25, -60}, right, right}, {{4, 5}, {0, -60}, left, stopped}, {{2, 2}, {-60, 25}, left, down},
+        {{2, 3}, {20, -60}, up, right},    {{2, 3}, {19, -60}, up, stopped},  {{4, 4}, {25, -60}, up, up},
+        {{4, 4}, {25, -60}, right, right}, {{4, 4}, {0, -60}, left, stopped}, {{2, 2}, {-60, 25}, left, down},
     };
+    const Board board = smallMaze();
     for (const auto& [from, push, intention, expected] : cases)
-        EXPECT_EQ(playerWay(from, push, intention), expected) << push.x << ", " << push.y;
+        EXPECT_EQ(playerWay(board, from, push, intention), expected) << push.x << ", " << push.y;
 }
 
 TEST(MazeChaseRules, TheIntentionComesFromTheLatestMoves) {
@@ -78,6 +93,32 @@ protected:
 
     mazechase& game = (open("southam/mazechase"), child.game<mazechase>());
 };
+
+// The game takes its maze from the page's scene, and the page's picture draws the same one where the game puts it.
+TEST_F(MazeChase, TheBoardComesFromTheSceneAndLiesOnThePicturesMaze) {
+    const Board& board = game.pBoard;
+    EXPECT_EQ(board.freeCells().size(), 132u);
+    EXPECT_EQ(board.size(), (Size{19 * 46, 15 * 46}));
+    for (std::size_t slot = 0; slot < 4; ++slot) {
+        Cell cell = berth(slot).start;
+        EXPECT_TRUE(board.isDepot(cell)) << slot;
+        for (const Way way : berth(slot).exitRoute) cell = cell.towards(way);
+        EXPECT_EQ(cell, (Cell{8, 10})) << slot;
+    }
+    EXPECT_FALSE(board.isWall({8, 10}));
+
+    std::ifstream file(std::filesystem::path(BUILT_RESOURCES) / "books/southam/mazechase/background.jpg");
+    const Bitmap picture = decodeImage({std::istreambuf_iterator(file), {}}).value();
+    for (int row = 1; row <= board.rows(); ++row)
+        for (int column = 1; column <= board.columns(); ++column) {
+            // The game's area covers the page, as the picture does.
+            const Point place =
+                game.pGameGroup->contentToLocal(game.pBoardRepresentation->localToContent(board.place({row, column})));
+            const Pixel pixel = picture.at(int(place.x), int(place.y));
+            const bool isSand = pixel.r > 225 && pixel.g > 200 && pixel.b > 135 && pixel.b < 195;
+            EXPECT_NE(isSand, board.isWall({row, column})) << row << ", " << column;
+        }
+}
 
 TEST_F(MazeChase, AFingerPutDownDuringTheBannerSteersFromWhereItIs) {
     const Point finger = Child::centreOf(game.pControls) + Point{100, 0};
@@ -115,7 +156,8 @@ TEST_F(MazeChase, ACatchFreezesTheExcavatorsAndTheRestartProtectsThePlayer) {
     game.pPlayer.image->setPosition(berth);
     child.run(1200ms);
     EXPECT_EQ(game.pLivesLeft, 3);
-    EXPECT_LE(distance(last->position(), Cell{8, 10}.place()), kCellSize) << "it set off once, and at once";
+    EXPECT_LE(distance(last->position(), game.pBoard.place({8, 10})), game.pBoard.cellSize())
+        << "it set off once, and at once";
 }
 
 }  // namespace
