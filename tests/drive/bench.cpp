@@ -22,7 +22,6 @@ struct Stopwatch {
     std::vector<double> logic, whole;
     int drawCalls = 0;
     bool isOpening = true;
-    Clock::time_point lastEnd = Clock::now();
 
     void frame() {
         const auto since = [](Clock::time_point then) { return Millis(Clock::now() - then).count(); };
@@ -34,7 +33,9 @@ struct Stopwatch {
         const double built = since(start);
         if (changed) renderer.rasterise(), renderer.finish();
         if (!wasChanging && !scenes().isChanging()) logic.push_back(built), whole.push_back(since(start));
-        work.push_back(since(lastEnd));
+        // From the frame's start: what a player works out between frames, such as where a picture lies, is no
+        // work of the app's.
+        work.push_back(since(start));
         if (changed && isOpening) {
             // Drawn again, the frame has nothing left to load: that time is the drawing's alone.
             const auto again = Clock::now();
@@ -42,7 +43,6 @@ struct Stopwatch {
             work.back() -= since(again);
         }
         drawCalls = std::max(drawCalls, renderer.drawCalls());
-        lastEnd = Clock::now();
     }
 
     /// The work beyond that of typical frames, in the costliest stretch: a screen may be reached through others.
