@@ -35,16 +35,17 @@ public:
     Ref<simpletext> pText;
     Ref<Image> pAudioButton;
     std::vector<Choice> pObjects;  // the answer first
+    WordPool pDiccionary;
+
+    void nextIteration() override;
 
 private:
-    void nextIteration() override;
     void clearAnimals();
     void addAnimal(const Word& word, Point feet);
     void playAudio(const Word& word) const;
     void rightAnswer(const Choice& choice);
     void wrongAnswer(const Choice& choice);
 
-    WordPool pDiccionary;
     std::vector<Point> pPositions;
     OptionRow pRow;
 };
