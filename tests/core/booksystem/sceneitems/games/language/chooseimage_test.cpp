@@ -16,9 +16,14 @@ protected:
     chooseimage& game() { return child.game<chooseimage>(); }
     void begin() {
         open(kGame);
-        child.waitForTurn();
+        pressPlay();
         for (const char* name : {"gameIterationOK", "gameKO"})
             game().pDisplayGroup->addEventListener(name, [this](const Event& event) { events.push_back(event.name); });
+    }
+    void pressPlay() {
+        child.run(1500ms);
+        child.tap(game().pPlayButton);
+        child.waitForTurn();
     }
     const chooseimage::Choice& wrongOne() { return game().pObjects.back(); }
 
@@ -79,7 +84,8 @@ TEST_F(ChooseImageTest, AWrongAnimalIsJudgedLateAndNeverAfterTheGameStartsAgain)
     child.tap(wrongOne().face);
     child.run(500ms);
     game().startGame();
-    child.run(3s);
+    pressPlay();
+    child.run(2s);
     EXPECT_THAT(events, IsEmpty());
     EXPECT_FALSE(game().pGameFinished);
     child.tap(game().pObjects.front().face);
