@@ -16,6 +16,11 @@ std::map<std::string, Play>& autoplayers() {
     return all;
 }
 
+std::map<std::string, Ending>& endings() {
+    static std::map<std::string, Ending> all;
+    return all;
+}
+
 std::map<std::string, Play>& screens() {
     static std::map<std::string, Play> all;
     return all;
@@ -66,13 +71,19 @@ void enterScene(Child& child, const std::string& name) {
 
 }  // namespace
 
-Autoplayer::Autoplayer(const std::string& key, Play play) {
+Autoplayer::Autoplayer(const std::string& key, Play play, Ending ending) {
     autoplayers()[key] = std::move(play);
+    endings()[key] = ending;
 }
 
 const Play& Autoplayer::of(const std::string& key) {
     if (!autoplayers().contains(key)) throw Failure("no autoplayer for " + key);
     return autoplayers()[key];
+}
+
+Ending Autoplayer::endingOf(const std::string& key) {
+    of(key);
+    return endings()[key];
 }
 
 ScreenEntry::ScreenEntry(const std::string& name, Play enter) {

@@ -34,16 +34,22 @@ WorldMap& waitForMapInput(Child& child);
 
 using Play = std::function<void(Child&)>;
 
-/// Plays one game from its start until its ending is on its way; the driver does the rest.
+/// Most games end by themselves; a screen for the people who make the content steps for ever.
+enum class Ending { byItself, never };
+
+/// Plays one game from its start until its ending is on its way; the driver does the rest. For a game that never
+/// ends, it steps through it and returns.
 /// The key is the game's module key, or the scene that its map icon opens.
 struct Autoplayer {
-    Autoplayer(const std::string& key, Play play);
+    Autoplayer(const std::string& key, Play play, Ending ending = Ending::byItself);
     template <class Game>
-    Autoplayer(const std::string& key, void (*play)(Child&, Game&))
-        : Autoplayer(key, [play](Child& child) { play(child, child.game<Game>()); }) {}
+    Autoplayer(const std::string& key, void (*play)(Child&, Game&), Ending ending = Ending::byItself)
+        : Autoplayer(
+              key, [play](Child& child) { play(child, child.game<Game>()); }, ending) {}
 
     /// A Failure when there is none.
     static const Play& of(const std::string& key);
+    static Ending endingOf(const std::string& key);
 };
 
 /// A screen for the gallery, the monkey and the benchmark. `enter` starts on the world map and is needed for

@@ -32,7 +32,7 @@ void autoplay(Child& child, const Place& game);
 /// reaches no such moment is a failure.
 void playToMidPlay(Child& child, const Place& game, const std::function<void()>& atMidPlay);
 /// Plays the game that is open to its ending, takes the rewards and checks them. It ends on the play-again popup
-/// or, when the game has cleared its continent, on the world map.
+/// or, when the game has cleared its continent, on the world map. A game that never ends is only played through.
 void playToEnding(Child& child, const Place& game);
 
 }  // namespace frostfin

@@ -46,6 +46,7 @@ void checkStored(Child& child, const Place& game, const std::optional<std::strin
 void playTwice(Child& child, const Place& game) {
     open(child, game);
     playToEnding(child, game);
+    if (Autoplayer::endingOf(game.module) == Ending::never) return;
     if (scenes().currentName() == kMap) {
         waitForMapInput(child);
         open(child, game);
@@ -94,6 +95,11 @@ void playToEnding(Child& child, const Place& game) {
         frame();
     };
     autoplay(child, game);
+    if (Autoplayer::endingOf(game.module) == Ending::never) {
+        child.frame = frame;
+        child.expect(!child.isGameOver(), "a screen that steps for ever has not ended");
+        return;
+    }
     child.waitFor([&] { return child.isGameOver(); }, "the game's ending");
     child.frame = frame;
 

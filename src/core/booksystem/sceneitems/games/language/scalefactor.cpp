@@ -1,0 +1,92 @@
+#include "core/booksystem/sceneitems/games/language/scalefactor.h"
+
+#include "core/booksystem/itembuilder.h"
+#include "core/booksystem/sceneitems/games/common/animal.h"
+#include "core/libs/spineobject.h"
+#include "engine/base/log.h"
+#include "engine/display/shapes.h"
+#include "engine/input/input.h"
+
+namespace frostfin::language {
+namespace {
+
+const ItemRegistration<scalefactor> registration("language.scalefactor");
+
+// The button and the track stand higher than the lowest row that a wide screen shows.
+constexpr Point kReferenceAt{300, 600}, kAnimalAt{999, 600}, kNextAt{1100, 700}, kTrackAt{666, 720};
+constexpr Size kNextSize{200, 200}, kTrack{600, 10};
+constexpr double kKnobRadius = 20, kHalfTrack = 300;
+
+}  // namespace
+
+Ref<Group> scalefactor::build(const ItemSource& source) {
+    beforeBuild(source);
+    syllabicdiccionary::load();
+    pDiccionary = syllabicdiccionary::getWords();
+    // Entries without an animal have nothing to scale.
+    std::erase_if(pDiccionary, [](const Word& word) { return !word.spine; });
+    if (const auto bear = syllabicdiccionary::getItem("BEAR", {.language = syllabicdiccionary::kBase}))
+        pReference = paintAnimal(*bear);
+    if (pReference)
+        pReference->setPosition(kReferenceAt);
+    else
+        logLine("scalefactor: the dictionary has no BEAR to compare with");
+
+    pNextButton = newImage(pGameGroup, "resource/common/playbutton_big.png", kNextSize);
+    pNextButton->setPosition(kNextAt);
+    onTap(pNextButton, [this] { nextIteration(); });
+    newRect(pGameGroup, Rect::around(kTrackAt, kTrack), {0.3, 0.3, 0.4});
+    pSlider = newCircle(pGameGroup, kTrackAt, kKnobRadius, {0.4, 0.4, 0.6});
+    onTouch(pSlider, [this](const Touch& touch) { return onTouchSlider(touch); });
+    return pDisplayGroup;
+}
+
+Ref<Skeleton> scalefactor::paintAnimal(const syllabicdiccionary::Traits& record) {
+    if (!record.spine) return {};
+    const Ref<Skeleton> animal = newSpineObject(
+        pGameGroup, {.skeletonFile = Animal::kFolder + record.spine->name + ".json", .imagesPath = Animal::kFolder});
+    if (!animal) return {};
+    pOriginalScale = record.spine->xScale;
+    pName = record.spine->name;
+    // A negative sign turns the animal round; it must never stand it on its head.
+    animal->xScale = pOriginalScale;
+    animal->yScale = std::abs(pOriginalScale);
+    if (animal->findAnimation("idle")) animal->setAnimation(0, "idle", true);
+    return animal;
+}
+
+void scalefactor::nextIteration() {
+    discard(pAnimal);
+    if (pDiccionary.empty()) return;
+    pIndex = pIndex % pDiccionary.size() + 1;
+    pAnimal = paintAnimal(pDiccionary[pIndex - 1]);
+    if (pAnimal) pAnimal->setPosition(kAnimalAt);
+}
+
+double scalefactor::factor() const {
+    return 1 - (kTrackAt.x - pSlider->x) / kHalfTrack;
+}
+
+bool scalefactor::onTouchSlider(const Touch& touch) {
+    const double finger = pSlider->parent()->contentToLocal(touch.position).x;
+    if (touch.began()) {
+        input().setFocus(pSlider, touch);
+        pGrabOffset = pSlider->x - finger;
+        pSlider->toFront();
+        return true;
+    }
+    if (!touch.focused) return true;
+    if (touch.moved()) {
+        pSlider->x = std::clamp(finger + pGrabOffset, kTrackLeft, kTrackRight);
+        if (pAnimal) {
+            pAnimal->xScale = pOriginalScale * factor();
+            pAnimal->yScale = std::abs(pOriginalScale) * factor();
+        }
+        return true;
+    }
+    input().releaseFocus(touch);
+    logLine("{}{}", pName, factor());
+    return true;
+}
+
+}  // namespace frostfin::language

@@ -1,0 +1,38 @@
+// For the people who fill the dictionary: each animal of the user's language beside the bear, with a slider that
+// scales it and writes the factor to the log, the one that an entry's scale correction should hold. It never ends.
+#pragma once
+
+#include "core/booksystem/sceneitems/games/gameabstract.h"
+#include "core/booksystem/sceneitems/games/language/words.h"
+#include "engine/skeleton/skeleton.h"
+
+namespace frostfin::language {
+
+class scalefactor : public gameabstract {
+public:
+    static constexpr double kTrackLeft = 366, kTrackRight = 966;
+
+    scalefactor() : gameabstract("language.scalefactor") {}
+    Ref<Group> build(const ItemSource& source) override;
+    /// The next entry that has an animal, at its starting scale wherever the knob stands.
+    void nextIteration() override;
+
+    /// An entry's animal as the dictionary signs it, in the game group. Empty for an entry without one.
+    Ref<Skeleton> paintAnimal(const syllabicdiccionary::Traits& record);
+    bool onTouchSlider(const Touch& touch);
+    /// 0 at the track's left end, 1 in its middle and 2 at its right end.
+    double factor() const;
+
+    std::vector<Word> pDiccionary;
+    std::size_t pIndex = 0;  // of the entry shown, counted from 1
+    Ref<Skeleton> pReference, pAnimal;
+    double pOriginalScale = 1;
+    std::string pName;
+    Ref<DisplayObject> pSlider;  // the knob
+    Ref<Image> pNextButton;
+
+private:
+    double pGrabOffset = 0;
+};
+
+}  // namespace frostfin::language
