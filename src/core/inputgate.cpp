@@ -1,5 +1,7 @@
 #include "core/inputgate.h"
 
+#include <set>
+
 namespace frostfin {
 
 Handle InputGate::onTap(const Ref<DisplayObject>& object, Owner::Callback action, Answering how) {
@@ -13,14 +15,19 @@ Handle InputGate::onTap(const Ref<DisplayObject>& object, Owner::Callback action
 }
 
 Handle InputGate::onTouch(const Ref<DisplayObject>& object, std::function<bool(const Touch&)> listener, Answering how) {
-    return object->onTouch(binder().lifetime(),
-                           [this, listener = std::move(listener), how, spent = false](const Touch& touch) mutable {
-                               if (touch.began()) {
-                                   if (spent || (!how.whileClosed && !isInputOpen())) return true;
-                                   spent = how.once;
-                               }
-                               return listener(touch);
-                           });
+    return object->onTouch(binder().lifetime(), [this, listener = std::move(listener), how, spent = false,
+                                                 fingers = std::set<int>()](const Touch& touch) mutable {
+        const bool isOpen = how.whileClosed || isInputOpen();
+        if (touch.began()) {
+            if (spent || !isOpen) return true;
+            spent = how.once;
+            fingers.insert(touch.id);
+        } else if (touch.phase != TouchPhase::cancelled && !touch.focused && !fingers.contains(touch.id) && !isOpen) {
+            return false;  // a finger that slid onto it, or was lifted over it, while input was closed passes on
+        }
+        if (touch.released()) fingers.erase(touch.id);
+        return listener(touch);
+    });
 }
 
 Ref<Drag> InputGate::makeDraggable(const Ref<DisplayObject>& piece, DragRules rules) {

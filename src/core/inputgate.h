@@ -22,8 +22,9 @@ public:
     /// Taps on the object run the action while input is open, and are consumed even while it is closed, so that an
     /// object that answers no more still covers what lies beneath it.
     Handle onTap(const Ref<DisplayObject>& object, Owner::Callback action, Answering how = {});
-    /// The same for touches. While input is closed a new finger is refused, but one that already holds the object
-    /// goes on to its end, so that nothing is left held.
+    /// The same for touches. While input is closed a new finger is refused, and one that slides onto the object or is
+    /// lifted over it is let through to what lies beneath, but one that already holds the object goes on to its end,
+    /// so that nothing is left held.
     Handle onTouch(const Ref<DisplayObject>& object, std::function<bool(const Touch&)> listener, Answering how = {});
     /// A drag that lifts only while input is open and its own rules let it, and whose glides end with what binds it.
     Ref<Drag> makeDraggable(const Ref<DisplayObject>& piece, DragRules rules);

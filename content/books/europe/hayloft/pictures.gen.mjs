@@ -43,7 +43,7 @@ export default () => ({
         <part name="nature/haybale" x="1235" y="790" scale="1.1"/>
         <part name="nature/haybale" x="1180" y="840" scale=".9"/>
         ${loft()}
-        <part name="kit/shadow" x="184" y="852" width="250"/>
+        <part name="kit/shadow" x="150" y="852" width="236"/>
       </part>
     </svg>`,
   'boardmask.png': `<svg width="${width}" height="${height}"><rect width="${width}" height="${height}" fill="#fff"/></svg>`,
