@@ -1,0 +1,4 @@
+// What the page and its pictures agree on: the animals' places on the four logs, and the big sound button.
+export const PLACES = [226, 526, 806, 1106].map((x) => ({ x, y: 650 }));
+export const SPEAKER = { x: 666, y: 330, size: 220 };
+export const BASE = { width: 237, height: 239 };
