@@ -143,8 +143,10 @@ private:
         for (const auto& [continent, card] : kContinentCards)
             if (!gUsersManager->userHasCard(card) || map.pPollution.pLayers.at(continent)->isShown())
                 pLacking.push_back(fmt::format("a clean {} and its card", continent));
+        // The screens for the people who fill the dictionary, which never end, are for nobody to come upon.
         for (const Place& game : pGames)
-            if (!pReached.contains(game.name)) pLacking.push_back("a way to " + game.name);
+            if (!pReached.contains(game.name) && Autoplayer::endingOf(game.module) != Ending::never)
+                pLacking.push_back("a way to " + game.name);
         if (!gUsersManager->userHasCard(kFinalCard)) pLacking.emplace_back("the final card");
         pChild.expect(pLacking.empty(), fmt::format("{}", fmt::join(pLacking, "; ")));
     }
