@@ -41,6 +41,7 @@ void HeldBody::grab(const Touch& touch) {
 
 void HeldBody::follow(const Touch& touch) {
     const Point finger = fingerIn(pObject, touch);
+    if (pRules.carried) pObject->setPosition(finger - pGrabOffset);
     pJoint->setTarget(finger);
     if (pRules.spinDamping != 1) pBody->setAngularVelocity(pBody->angularVelocity() / pRules.spinDamping);
 }

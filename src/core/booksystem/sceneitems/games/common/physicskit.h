@@ -17,6 +17,8 @@ class gameabstract;
 
 struct HoldRules {
     bool lockRotation = false;
+    bool carried = false;  // the finger sets the body's place at every move, across whatever lies between
+
     double spinDamping = 1;  // a held body's spin is divided by this at every move
     std::function<void()> onLift, onLetGo;
 };
