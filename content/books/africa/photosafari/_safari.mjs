@@ -3,6 +3,7 @@
 export const LAYERS = [
   {
     file: 'middle.png',
+    top: 260, // the layers are cut to what they hold, which is quicker to load
     scale: 0.06,
     animals: ['LION', 'ZEBRA', 'GIRAFFE', 'ELEPHANT', 'OWL', 'SWAN'],
     bushes: [{ x: 380, y: 604 }, { x: 950, y: 604 }],
@@ -16,6 +17,7 @@ export const LAYERS = [
   },
   {
     file: 'near.png',
+    top: 640,
     scale: 0.078,
     animals: ['LION', 'ZEBRA', 'GIRAFFE', 'ELEPHANT'],
     rocks: [{ x: 250, y: 872 }, { x: 1090, y: 872 }],

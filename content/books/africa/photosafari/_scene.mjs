@@ -3,9 +3,9 @@ import { LAYERS, PINS } from './_safari.mjs';
 const place = ({ hide, show, type }) =>
   `<animalposition hideleft="${hide[0]}" hidetop="${hide[1]}" showleft="${show[0]}" showtop="${show[1]}"${type ? ` type="${type}"` : ''}/>`;
 
-const layer = ({ file, scale, animals, places }) => `
+const layer = ({ file, top, scale, animals, places }) => `
   <gamelayer scale="${scale}" animals="${animals.join(',')}">
-    <background left="666" top="480" width="1332" height="960">{{id}}/${file}</background>
+    <background left="666" top="${(top + 960) / 2}" width="1332" height="${960 - top}">{{id}}/${file}</background>
     <animalpositions>${places.map(place).join('')}</animalpositions>
   </gamelayer>`;
 

@@ -18,7 +18,7 @@ const sky = `
   </svg>`;
 
 const middleLayer = `
-  <svg width="1332" height="960">
+  <svg width="1332" height="${960 - middle.top}" viewBox="0 ${middle.top} 1332 ${960 - middle.top}">
     <part name="nature/hill" line="576 564 580 568" color="#e8d688" to="#d8b35a"/>
     ${middle.trees.map(({ x, y }, i) => `<part name="nature/acacia" x="${x}" y="${y}" scale=".9" flip="${i > 0}" color="#82b552"/>`).join('')}
     ${middle.bushes.map(({ x, y }) => `<part name="nature/bush" x="${x}" y="${y}" scale="1.55" color="#8ab348"/>`).join('')}
@@ -26,7 +26,7 @@ const middleLayer = `
   </svg>`;
 
 const nearLayer = `
-  <svg width="1332" height="960">
+  <svg width="1332" height="${960 - near.top}" viewBox="0 ${near.top} 1332 ${960 - near.top}">
     <part name="nature/hill" line="836 826 840 830" color="#f5cf68" to="#dfa040"/>
     <part name="nature/ground" top="850" grass="#c9962e" pebbles="#cf9c58" shade="#a0601c"/>
     ${near.rocks.map(({ x, y }) => `<part name="nature/rock" x="${x}" y="${y}" scale="2.7" color="#c2a184"/>`).join('')}

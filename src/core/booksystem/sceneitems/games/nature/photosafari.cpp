@@ -62,6 +62,12 @@ Ref<Group> photosafari::build(const ItemSource& source) {
     pAnimalsXML = unsortTable(pAnimalsXML);
     pItemXML.required("photobg");
     syllabicdiccionary::load();
+    for (const std::string& key : pAnimalsXML)
+        if (const auto record = recordOf(key); record && record->spine) {
+            const std::string stem = Animal::kFolder + record->spine->name;
+            if (auto figure = loadSkeletonData(stem + ".json", stem + ".atlas", Animal::kFolder))
+                pFigures.push_back(std::move(figure));
+        }
     return pDisplayGroup;
 }
 

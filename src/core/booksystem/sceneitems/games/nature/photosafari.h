@@ -73,6 +73,7 @@ private:
     bool pHandFree = true;
     bool pDealt = false;                 // a round has chosen its animal, so the next one moves on from it
     std::vector<Ref<Group>> pOldPhotos;  // every photo on the page, for the next start to clear
+    std::vector<std::shared_ptr<const SkeletonData>> pFigures;  // loaded once, so that no animal waits to come out
 };
 
 }  // namespace frostfin::nature
