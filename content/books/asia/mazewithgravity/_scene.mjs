@@ -15,7 +15,7 @@ export default () => `
       <tilthint x="-506" y="256" scale="0.7"/>
       <objects>${PAIRS.map(pair).join('')}</objects>
       <puzzles>${GRIDS.map(([rows, columns]) => `<puzzle rows="${rows}" columns="${columns}"/>`).join('')}</puzzles>
-      <part name="page/sounds" common="iterationok"/>
+      <part name="page/sounds" common="iterationok bounce"/>
     </part>
     <part name="page/progressbar" left="408" xscale="0.75" yscale="0.75"/>
   </part>`;

@@ -14,6 +14,8 @@ const ItemRegistration<mazewithgravity> registration("direction.mazewithgravity"
 
 constexpr double kTiltToLearn = 1.5;  // g of tilting in all, after which the child needs the hint no more
 constexpr double kBallDensity = 10, kBallFriction = 0.3, kBallBounce = 0.1;
+constexpr double kAudibleKnock = 40;  // the impulse of a bump on a cane that is heard
+constexpr Millis kKnockGap = 200ms;
 
 }  // namespace
 
@@ -114,11 +116,16 @@ void mazewithgravity::createCharacters() {
     const Ref<Image> ball = newPicture(pair.character, pMazeRepresentation);
     ball->setPosition(pMazeRepresentation->centreOf(start));
     pMazeRepresentation->pCharacter = {ball, start};
-    physics().addBody(ball, {.shape = CircleShape{pair.character.requiredNumber("width") / 2},
-                             .density = kBallDensity,
-                             .friction = kBallFriction,
-                             .bounce = kBallBounce,
-                             .isSleepingAllowed = false});
+    const Ref<Body> rolling = physics().addBody(ball, {.shape = CircleShape{pair.character.requiredNumber("width") / 2},
+                                                       .density = kBallDensity,
+                                                       .friction = kBallFriction,
+                                                       .bounce = kBallBounce,
+                                                       .isSleepingAllowed = false});
+    rolling->onImpact([this](const Impact& impact) {
+        if (impact.force < kAudibleKnock || pKnocked.isActive()) return;
+        playSound("bounce");
+        pKnocked = after(kKnockGap, [] {});
+    });
 
     const Ref<Image> object = newPicture(pair.object, pMazeRepresentation);
     object->setPosition(pMazeRepresentation->centreOf(goal));

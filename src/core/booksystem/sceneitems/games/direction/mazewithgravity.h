@@ -41,6 +41,7 @@ private:
     XmlNode pWall, pCell;
     Rect pBox;
     std::optional<platform::TiltEvent> pLastTilt;
+    Handle pKnocked;    // a bump was just heard
     double pDelta = 0;  // how far the device has been tilted, in g, until the hint goes
 };
 
