@@ -67,6 +67,23 @@ std::optional<Rect> SkeletonFigure::localBounds() const {
     return all;
 }
 
+bool SkeletonFigure::containsLocal(Point point) const {
+    if (!hitsOnlyWhereDrawn) return DisplayObject::containsLocal(point);
+    const auto side = [](Point a, Point b, Point p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+        const PosedMesh* shown = posed(slot);
+        if (!shown || !shown->bounds.contains(point)) continue;
+        const auto& corners = shown->mesh->triangles;
+        for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+            const Point a = shown->vertices[corners[i]].position, b = shown->vertices[corners[i + 1]].position,
+                        c = shown->vertices[corners[i + 2]].position;
+            const double ab = side(a, b, point), bc = side(b, c, point), ca = side(c, a, point);
+            if ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0)) return true;
+        }
+    }
+    return false;
+}
+
 void SkeletonFigure::draw(Painter& painter) const {
     for (std::size_t slot = 0; slot < slots.size(); ++slot) {
         PosedMesh* shown = posed(slot);

@@ -26,8 +26,12 @@ public:
     std::optional<Rect> localBounds() const override;
     void draw(Painter& painter) const override;
 
+    /// Touches that fall between its parts, within its bounds, go to what lies beneath.
+    bool hitsOnlyWhereDrawn = false;
+
 protected:
     bool usesAnchor() const override { return false; }
+    bool containsLocal(Point point) const override;
 
 private:
     struct PosedMesh {
