@@ -1,5 +1,6 @@
 // The search games as a child plays them: it reads the letter or syllable that is asked for and the text of every
 // button, and taps those that hold it.
+#include "core/booksystem/sceneitems/games/language/findthem.h"
 #include "core/booksystem/sceneitems/games/language/findwords.h"
 #include "drive/catalogue.h"
 #include "engine/data/utf8.h"
@@ -66,6 +67,38 @@ void playFindWords(Child& child, findwords& game) {
 }
 
 const Autoplayer findWordsPlayer("language.findwords", playFindWords);
+
+/// The letter on the button, the right way round, is the one on the board.
+bool showsTheLetter(const findthem& game, const buttonsgame::Button& button) {
+    const Ref<Group> letter = button.label->pDisplayGroup;
+    return read(button.face) == game.pStatement->text() && letter->xScale > 0 && letter->yScale > 0;
+}
+
+void playFindThem(Child& child, findthem& game) {
+    bool mistaken = false;
+    for (int round = 1; round <= game.pIterations; ++round) {
+        child.waitForTurn();
+        child.expect(game.pIteration == round && !child.isGameOver(), "only finding every letter ends a round");
+        child.run(kDealt);
+        std::vector<Ref<Group>> right, wrong;
+        for (const auto& button : game.pButtons) (showsTheLetter(game, button) ? right : wrong).push_back(button.face);
+        child.expect(!right.empty(), "some button shows the letter");
+        if (!mistaken && !wrong.empty()) {
+            child.makeMistake([&] { child.tap(wrong.front()); });
+            child.waitForTurn();
+            mistaken = true;
+        }
+        if (round == 2) child.midPlay();
+        for (const auto& face : right) {
+            child.expect(game.isInputOpen(), "the round stays open until every letter is found");
+            child.tap(face);
+            child.run(kBetweenTaps);
+        }
+        child.waitFor([&] { return !game.isInputOpen() || child.isGameOver(); }, "the round to be won");
+    }
+}
+
+const Autoplayer findThemPlayer("language.findthem", playFindThem);
 
 }  // namespace
 }  // namespace frostfin

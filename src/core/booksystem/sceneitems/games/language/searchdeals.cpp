@@ -28,7 +28,7 @@ std::vector<std::pair<bool, bool>> mirrorsOf(const Letter& letter) {
 
 ShownLetter mirrored(std::size_t letter, const std::vector<std::pair<bool, bool>>& mirrors, Random& random) {
     const auto [x, y] = random.pick(mirrors);
-    return {letter, x, y};
+    return {.letter = letter, .mirroredX = x, .mirroredY = y};
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ std::vector<ShownLetter> dealLetters(const std::vector<Letter>& letters, std::si
     const int most = std::max(rules.minCorrect, rules.maxCorrect);
     const auto solutions =
         std::min(count, static_cast<std::size_t>(std::max(1, random.between(std::max(1, rules.minCorrect), most))));
-    std::vector<ShownLetter> shown(solutions, ShownLetter{target});
+    std::vector<ShownLetter> shown(solutions, ShownLetter{.letter = target, .isSolution = true});
 
     std::vector<std::size_t> others;
     for (std::size_t letter = 0; letter < letters.size(); ++letter)
@@ -102,7 +102,7 @@ std::vector<ShownLetter> dealLetters(const std::vector<Letter>& letters, std::si
         if (random.between(1, kPercent) < rules.friendlyFactor && !otherMirrors.empty())
             shown.push_back(mirrored(other, otherMirrors, random));
         else
-            shown.push_back({other});
+            shown.push_back({.letter = other});
     }
     return shown;
 }

@@ -44,7 +44,7 @@ struct Letter {
 struct ShownLetter {
     std::size_t letter;  // in the list
     bool mirroredX = false, mirroredY = false;
-    bool isSolution() const { return !mirroredX && !mirroredY; }
+    bool isSolution = false;  // the target, the right way round
 };
 
 struct LetterRules {

@@ -1,3 +1,4 @@
+#include "core/booksystem/sceneitems/games/language/findthem.h"
 #include "core/booksystem/sceneitems/games/language/findwords.h"
 #include "core/booksystem/sceneitems/games/language/searchdeals.h"
 #include "core/booksystem/soundmanager.h"
@@ -70,6 +71,43 @@ TEST(SearchDealsTest, ASyllableRoundShowsTheTargetAndTheWordsAfterItAndThenPasse
     // A list shorter than the buttons shows each word once.
     cursor = 0;
     EXPECT_THAT(dealSyllableRound({words[0], words[1]}, cursor, 6, random).words, SizeIs(2));
+}
+
+TEST(SearchDealsTest, LettersAreMirroredAsTheFriendlyFactorSaysAndNoWrongButtonLooksRight) {
+    const std::vector<Letter> letters{{.text = "R", .flipsHorizontally = true},
+                                      {.text = "A"},
+                                      {.text = "F", .flipsHorizontally = true, .flipsVertically = true},
+                                      {.text = "A"}};
+    const auto deal = [&](std::size_t target, int least, int most, int friendly, Random& random) {
+        return dealLetters(letters, target, 6, {.minCorrect = least, .maxCorrect = most, .friendlyFactor = friendly},
+                           random);
+    };
+    const auto mirrored = [](const ShownLetter& shown) { return shown.mirroredX || shown.mirroredY; };
+    for (int seed = 0; seed < 200; ++seed) {
+        Random random(seed);
+        const auto never = deal(0, 2, 2, 1, random);
+        ASSERT_EQ(std::ranges::count_if(never, &ShownLetter::isSolution), 2);
+        ASSERT_TRUE(std::ranges::none_of(never, mirrored));
+        for (const ShownLetter& shown : never) ASSERT_TRUE(shown.isSolution || letters[shown.letter].text != "R");
+
+        const auto always = deal(0, 1, 3, 101, random);
+        const auto solutions = std::ranges::count_if(always, &ShownLetter::isSolution);
+        ASSERT_TRUE(solutions >= 1 && solutions <= 3);
+        for (const ShownLetter& shown : always)
+            ASSERT_TRUE(shown.isSolution ? !mirrored(shown) : shown.letter == 0 && shown.mirroredX);
+
+        // The target allows no mirror, so the others are other letters, each mirrored as it allows.
+        for (const ShownLetter& shown : deal(1, 1, 1, 101, random))
+            ASSERT_TRUE(shown.isSolution || (letters[shown.letter].text != "A" && mirrored(shown)));
+        // Two As: neither is the other's distractor.
+        for (const ShownLetter& shown : deal(3, 1, 2, 50, random)) ASSERT_EQ(shown.isSolution, shown.letter == 3);
+
+        ASSERT_THAT(deal(0, 9, 9, 50, random), Each(Field(&ShownLetter::isSolution, true)));
+        ASSERT_THAT(deal(0, 0, 0, 50, random), Contains(Field(&ShownLetter::isSolution, true)));
+    }
+    // Alone and without a mirror, a letter has only its solutions.
+    Random random(1);
+    EXPECT_THAT(dealLetters({{.text = "A"}}, 0, 6, {.minCorrect = 2, .maxCorrect = 2}, random), SizeIs(2));
 }
 
 class SearchGameTest : public GameTest {
@@ -160,6 +198,23 @@ TEST_P(SearchGameLanguageTest, FindWordsSpeaksEveryLetterAndWordAndEachFitsItsBu
         EXPECT_TRUE(files().exists(speechPath("books/common/speech/", word.audio.at(0)))) << word.word;
     for (std::size_t round = 0; round < game.pDiccionary.size(); ++round) {
         game.nextIteration();
+        ASSERT_EQ(game.pButtons.size(), game.pPositions.size());
+        for (const auto& button : game.pButtons) expectOneLine(button.label->pMultiLineText);
+    }
+}
+
+TEST_P(SearchGameLanguageTest, FindThemSpeaksEveryLatinLetterAndEachFitsItsButton) {
+    findthem& game = begin<findthem>("africa/findthem");
+    EXPECT_GE(game.pLetters.size(), 12u);
+    for (const Letter& letter : game.pLetters) {
+        EXPECT_EQ(letter.audiofile.has_value(), gConfig->getLanguage() != "ru") << letter.text;
+        if (letter.audiofile) {
+            EXPECT_TRUE(files().exists(speechPath("books/common/speech/", *letter.audiofile))) << letter.text;
+        }
+    }
+    for (std::size_t round = 0; round < game.pLetters.size(); ++round) {
+        game.nextIteration();
+        EXPECT_EQ(game.pStatement->text(), game.pLetters[game.pTarget].text);
         ASSERT_EQ(game.pButtons.size(), game.pPositions.size());
         for (const auto& button : game.pButtons) expectOneLine(button.label->pMultiLineText);
     }
