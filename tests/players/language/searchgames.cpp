@@ -2,6 +2,7 @@
 // button, and taps those that hold it.
 #include "core/booksystem/sceneitems/games/language/findthem.h"
 #include "core/booksystem/sceneitems/games/language/findwords.h"
+#include "core/booksystem/sceneitems/games/language/selectcorrectsyllable.h"
 #include "drive/catalogue.h"
 #include "engine/data/utf8.h"
 #include "players/language/reading.h"
@@ -99,6 +100,41 @@ void playFindThem(Child& child, findthem& game) {
 }
 
 const Autoplayer findThemPlayer("language.findthem", playFindThem);
+
+/// The syllable that the gap in the written word stands for, in the word that the picture shows.
+std::string missingSyllable(Child& child, const selectcorrectsyllable& game) {
+    const std::vector<std::string> syllables = syllablesOf(wordShownBy(game.pObjectImage).word);
+    const std::string written = game.pStatement->text();
+    for (std::size_t gap = 0; gap < syllables.size(); ++gap) {
+        std::string blanked;
+        for (std::size_t i = 0; i < syllables.size(); ++i)
+            blanked += i == gap ? std::string(utf8::length(syllables[i]), '_') : syllables[i];
+        if (blanked == written) return syllables[gap];
+    }
+    child.expect(false, "the written word is the pictured one with a gap: " + written);
+    return {};
+}
+
+void playSelectSyllable(Child& child, selectcorrectsyllable& game) {
+    for (int round = 1; round <= game.pIterations; ++round) {
+        child.waitForTurn();
+        child.expect(game.pIteration == round && !child.isGameOver(), "only the missing syllable ends a round");
+        child.run(kDealt);
+        const std::string missing = missingSyllable(child, game);
+        std::vector<Ref<Group>> right, wrong;
+        for (const auto& button : game.pButtons) (read(button.face) == missing ? right : wrong).push_back(button.face);
+        child.expect(right.size() == 1 && !wrong.empty(), "one button shows the missing syllable");
+        if (round == 1) {
+            child.makeMistake([&] { child.tap(wrong.front()); });
+            child.waitForTurn();
+        }
+        if (round == 2) child.midPlay();
+        child.tap(right.front());
+        child.waitFor([&] { return !game.isInputOpen() || child.isGameOver(); }, "the round to be won");
+    }
+}
+
+const Autoplayer selectSyllablePlayer("language.selectcorrectsyllable", playSelectSyllable);
 
 }  // namespace
 }  // namespace frostfin

@@ -1,6 +1,7 @@
 #include "core/booksystem/sceneitems/games/language/findthem.h"
 #include "core/booksystem/sceneitems/games/language/findwords.h"
 #include "core/booksystem/sceneitems/games/language/searchdeals.h"
+#include "core/booksystem/sceneitems/games/language/selectcorrectsyllable.h"
 #include "core/booksystem/soundmanager.h"
 #include "core/config.h"
 #include "core/gametest.h"
@@ -110,6 +111,27 @@ TEST(SearchDealsTest, LettersAreMirroredAsTheFriendlyFactorSaysAndNoWrongButtonL
     EXPECT_THAT(dealLetters({{.text = "A"}}, 0, 6, {.minCorrect = 2, .maxCorrect = 2}, random), SizeIs(2));
 }
 
+TEST(SearchDealsTest, AMissingSyllableIsWrittenAsItsLettersInUnderscoresAndOfferedAmongOthers) {
+    const std::vector<Word> pool{wordOf("CASA", {"CA", "SA"}), wordOf("LEÃO", {"LE", "ÃO"}),
+                                 wordOf("CACAO", {"CA", "CA", "O"})};
+    bool sawSecond = false;
+    for (int seed = 0; seed < 100; ++seed) {
+        Random random(seed);
+        const SyllableQuestion question = askSyllable(pool[0], pool, 4, random);
+        ASSERT_EQ(question.shown, question.missing == 1 ? "CA__" : "__SA");
+        sawSecond |= question.missing == 1;
+        ASSERT_EQ(question.options.front(), pool[0].syllables[question.missing]);
+        const std::set<std::string> different(question.options.begin(), question.options.end());
+        ASSERT_EQ(different.size(), question.options.size());
+        ASSERT_EQ(question.options.size(), 4u);  // CA or SA, and three of CA, SA, LE, ÃO, O
+        ASSERT_THAT(askSyllable(pool[1], pool, 4, random).shown, AnyOf("LE__", "__ÃO"));
+    }
+    EXPECT_TRUE(sawSecond);
+    // Too few different syllables give fewer options, not an endless draw.
+    Random random(1);
+    EXPECT_THAT(askSyllable(pool[0], {pool[0]}, 4, random).options, SizeIs(2));
+}
+
 class SearchGameTest : public GameTest {
 protected:
     using GameTest::GameTest;
@@ -217,6 +239,21 @@ TEST_P(SearchGameLanguageTest, FindThemSpeaksEveryLatinLetterAndEachFitsItsButto
         EXPECT_EQ(game.pStatement->text(), game.pLetters[game.pTarget].text);
         ASSERT_EQ(game.pButtons.size(), game.pPositions.size());
         for (const auto& button : game.pButtons) expectOneLine(button.label->pMultiLineText);
+    }
+}
+
+TEST_P(SearchGameLanguageTest, SelectSyllableSpeaksEveryWordAndItsWordAndSyllablesFitThePage) {
+    selectcorrectsyllable& game = begin<selectcorrectsyllable>("southam/selectcorrectsyllable");
+    EXPECT_GE(game.pDiccionary.items().size(), 20u);
+    for (const Word& word : game.pDiccionary.items()) {
+        EXPECT_TRUE(files().exists(speechPath("books/common/speech/", word.audio.at(0)))) << word.word;
+        EXPECT_THAT(word.syllables, SizeIs(AllOf(Ge(2u), Le(4u)))) << word.word;
+        game.nextIteration();
+        ASSERT_EQ(game.pButtons.size(), game.pPositions.size());
+        for (const auto& button : game.pButtons) expectOneLine(button.label->pMultiLineText);
+        expectOneLine(game.pStatement->pMultiLineText);
+        game.pStatement->changeText(game.pCompleteWord);
+        expectOneLine(game.pStatement->pMultiLineText);
     }
 }
 
