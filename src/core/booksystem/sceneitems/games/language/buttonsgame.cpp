@@ -3,6 +3,7 @@
 #include "core/booksystem/sceneitems/games/common/effects.h"
 #include "core/booksystem/sceneitems/games/common/label.h"
 #include "core/booksystem/sceneitems/games/common/layout.h"
+#include "core/libs/instructions/tap.h"
 #include "core/libs/tablehelper.h"
 
 namespace frostfin::language {
@@ -10,6 +11,7 @@ namespace {
 
 constexpr double kMarkInset = 18;
 constexpr Millis kPopEach = 60ms;
+constexpr Point kHintOffset{10, -20};
 
 }  // namespace
 
@@ -34,6 +36,8 @@ void buttonsgame::buildButtons(const ItemSource& source, const std::string& posi
     pItemXML.required("statement");
     pItemXML.required("foundmark");
     if (option.attribute("colors")) pColors = colorsOf(option);
+    // Until the child first finds one, a hand shows where a solution is.
+    pInstructions = make<instructions::tap>(pGameGroup);
 }
 
 void buttonsgame::showStatement(const std::string& text, std::optional<Color> color) {
@@ -58,6 +62,16 @@ void buttonsgame::dealButtons(const std::vector<Shown>& shown) {
         options.push_back({face, shown[i].isSolution});
     }
     pRow.deal(std::move(options));
+    pointAtSolution();
+}
+
+void buttonsgame::pointAtSolution() {
+    if (!pInstructions) return;
+    const auto solution = std::ranges::find_if(pButtons, &Button::pIsSolution);
+    if (solution == pButtons.end()) return;
+    pInstructions->setPosition(solution->face->position() + kHintOffset);
+    pInstructions->toFront();
+    pInstructions->startAnimation();
 }
 
 Ref<Group> buttonsgame::newButton(const Shown& shown, Point position) {
@@ -89,6 +103,7 @@ void buttonsgame::markFound(Button& button) {
     const Ref<Image> badge = newPicture(mark, button.face);
     badge->setPosition({size.width / 2 - kMarkInset, -size.height / 2 + kMarkInset});
     popIn(*this, badge);
+    destroyInstructions();
     onSolution(button);
 }
 

@@ -51,6 +51,7 @@ protected:
 
 private:
     Ref<Group> newButton(const Shown& shown, Point position);
+    void pointAtSolution();
     void markFound(Button& button);
 
     OptionRow pRow;

@@ -1,3 +1,4 @@
+#include "core/booksystem/itembuilder.h"
 #include "core/booksystem/sceneitems/games/language/findthem.h"
 #include "core/booksystem/sceneitems/games/language/findwords.h"
 #include "core/booksystem/sceneitems/games/language/searchdeals.h"
@@ -199,6 +200,20 @@ TEST_F(SearchGameTest, FindWordsAnswersEachWrongTapLateAndDropsThoseThatAWinOver
         child.run(100ms);
     }
     EXPECT_THAT(events, ElementsAre("gameIterationOK"));
+}
+
+TEST_F(SearchGameTest, FindWordsInSyllableModeTakesWordsOfItsSyllableCountAndLength) {
+    findwords& game = begin<findwords>(kFindWords);
+    XmlNode diccionaries = game.pItemXML.required("diccionaries");
+    diccionaries.setProperty("issyllabic", "1");
+    diccionaries.setProperty("wordmaxlength", "6");
+    const auto another = [&] { return newItem<findwords>(newGroup(), game.pItemXML, game.pResourcePath); };
+    const auto syllabic = another();
+    EXPECT_TRUE(syllabic->pSyllabic);
+    EXPECT_THAT(syllabic->pDiccionary, AllOf(SizeIs(Ge(5u)), Each(Field(&Word::syllables, SizeIs(2)))));
+    for (const Word& word : syllabic->pDiccionary) EXPECT_LE(utf8::length(word.word), 6u) << word.word;
+    diccionaries.setProperty("numsyllables", "3");
+    EXPECT_THAT(another()->pDiccionary, Each(Field(&Word::syllables, SizeIs(3))));
 }
 
 class SearchGameLanguageTest : public WithParamInterface<const char*>, public SearchGameTest {
