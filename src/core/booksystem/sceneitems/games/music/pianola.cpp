@@ -137,7 +137,8 @@ void pianola::onEnterFrame() {
         note.picture->x -= pTempo;
         if (!note.played && note.picture->x < markX() - kMissedBehind) {
             note.played = true;
-            showScoreMessage(kMissing, "wrong", note.picture->position());
+            // Over the mark, not where the note has gone, which may be beyond the roll's end.
+            showScoreMessage(kMissing, "wrong", Point{markX(), note.picture->y});
         }
     }
     if (pPartitureNotes.back().picture->x < markX() - kEndBehind) endGame();
