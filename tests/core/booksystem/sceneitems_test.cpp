@@ -67,6 +67,9 @@ TEST_F(SceneItemsTest, AProgressBarNeverEmptiesOrOverflows) {
     EXPECT_EQ(bar->pDisplayGroup->children().back()->position(), (Point{190, -1})) << "the stars";
     bar->reset();
     EXPECT_EQ(settled(), 0.0001);
+    for (int i = 0; i < 3; ++i) bar->updatePercent(10);
+    EXPECT_DOUBLE_EQ(bar->fill(), 0.3001) << "raises within one frame add up, and the target shows at once";
+    EXPECT_DOUBLE_EQ(settled(), 0.3001);
 
     const Handle other = newGroup()->animate({.x = 9});
     destroyItem(bar);

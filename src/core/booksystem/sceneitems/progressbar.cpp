@@ -48,8 +48,9 @@ void progressbar::update(double iteration, double maxIterations) {
         newEmitter(pDisplayGroup, "resource/particles/stars.json", kFillStart + Point{kFillSize.width * pBar->xScale});
 }
 
+// Raised from the target, not from the fill on its way there, so that quick raises all count.
 void progressbar::updatePercent(double percent) {
-    fillTo(std::clamp(pBar->xScale + percent / 100, 0.00001, 1.0));
+    fillTo(std::clamp(pFill + percent / 100, 0.00001, 1.0));
 }
 
 void progressbar::fillTo(double fraction) {

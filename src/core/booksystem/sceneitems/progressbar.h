@@ -17,7 +17,7 @@ public:
 
     void reset() override;
     void update(double iteration = 1, double maxIterations = 1);
-    /// Adds to the fill as it stands now, without stars.
+    /// Adds to the share that the bar is on its way to, without stars.
     void updatePercent(double percent);
     /// The share, 0..1, that the bar shows or is on its way to.
     double fill() const { return pFill; }

@@ -54,7 +54,7 @@ void DropTargets::lift(Piece& piece) {
     pOver = nullptr;
     if (const auto onLift = pRules.onLift) onLift(piece);
     pGame.tween(piece.object,
-                {.scale = piece.restingScale * pRules.heldScale, .time = 300ms, .easing = easing::outElastic});
+                {.scale = piece.scaleOnTarget() * pRules.heldScale, .time = 300ms, .easing = easing::outElastic});
 }
 
 void DropTargets::move(Piece& piece) {
@@ -67,14 +67,16 @@ void DropTargets::move(Piece& piece) {
 // Rules are called through copies, since one may clear the board.
 void DropTargets::drop(Piece& piece) {
     if (pOver && pRules.onOver) pRules.onOver(piece, std::exchange(pOver, nullptr));
-    pGame.tween(piece.object, {.scale = piece.restingScale, .time = 300ms, .easing = easing::outElastic});
     Target* const target = targetFor(piece);
+    const Verdict verdict = target ? judge(piece, *target) : Verdict::wrong;
+    pGame.tween(piece.object, {.scale = verdict == Verdict::wrong ? piece.restingScale : piece.scaleOnTarget(),
+                               .time = 300ms,
+                               .easing = easing::outElastic});
     if (!target) {
         sendHome(piece);
         if (const auto onMiss = pRules.onMiss) onMiss(piece);
         return;
     }
-    const Verdict verdict = judge(piece, *target);
     if (verdict == Verdict::wrong)
         sendHome(piece);
     else {

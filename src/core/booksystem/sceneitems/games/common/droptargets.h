@@ -30,6 +30,8 @@ public:
         Target* seat = nullptr;
         bool isPlaced = false;  // right, and there for good
         double restingScale = 1;
+        double seatedScale = 0;  // on a target and held; 0 keeps the resting scale
+        double scaleOnTarget() const { return seatedScale > 0 ? seatedScale : restingScale; }
     };
     /// Which of the free targets within reach a piece goes to.
     enum class Choice { nearest, first, last };

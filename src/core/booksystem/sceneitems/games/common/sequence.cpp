@@ -29,15 +29,18 @@ void SoundPad::sound(Owner& owner, std::function<void()> onEnd) {
     pIdle->isVisible = false;
     pLit->isVisible = true;
     const int sounding = ++pSoundings;
-    pChannel = audio().play(pNote, {}, owner, [this, sounding, onEnd = std::move(onEnd)](const SoundEnd&) {
+    audio().play(pNote, {}, owner, [this, sounding, onEnd = std::move(onEnd)](const SoundEnd&) {
         if (sounding == pSoundings) darken();
         if (onEnd) onEnd();
     });
 }
 
+// A note sounded again before its end rings on another channel, and each of them must stop.
 void SoundPad::silence() {
     ++pSoundings;
-    if (pChannel && audio().soundOn(pChannel) == pNote) audio().stop(pChannel);
+    if (pNote)
+        for (int channel = 1; channel <= Audio::kChannels; ++channel)
+            if (audio().soundOn(channel) == pNote) audio().stop(channel);
     darken();
 }
 

@@ -22,7 +22,8 @@ public:
     /// Lights, plays and goes dark again when the sound ends, and then calls `onEnd`, which belongs to `owner`.
     /// Sounded again before the end, it stays lit until the later end.
     void sound(Owner& owner, std::function<void()> onEnd = {});
-    /// Stops the sound and darkens the pad at once, as when the game is left in the middle of a playback.
+    /// Stops every sounding of its note and darkens the pad at once, as when the game is left in the middle of a
+    /// playback.
     void silence();
     bool isLit() const { return pLit->isVisible; }
     const Ref<Group>& button() const { return pButton; }
@@ -33,7 +34,6 @@ private:
     Ref<Group> pButton;
     Ref<DisplayObject> pIdle, pLit;
     Sound pNote;
-    int pChannel = 0;
     int pSoundings = 0;  // the latest, which alone may darken the pad
 };
 

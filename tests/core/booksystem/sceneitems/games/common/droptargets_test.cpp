@@ -100,6 +100,25 @@ TEST_F(DropTargetsTest, APieceOnItsWayHomeCannotBeCaught) {
     EXPECT_THAT(verdicts, testing::IsEmpty());
 }
 
+// A piece that is drawn smaller where it waits takes its full size on a target and while it is held there.
+TEST_F(DropTargetsTest, APieceMayStandLargerOnATargetThanAtHome) {
+    DropTargets& board = makeBoard({.judge = [](auto&, auto&) { return Verdict::seated; }, .heldScale = 1});
+    const Ref<Shape> piece = squareAt(kHome);
+    piece->setScale(0.5);
+    board.addPiece(piece, "a").seatedScale = 1;
+    drag(kHome, {420, 310});
+    run(600ms);
+    EXPECT_DOUBLE_EQ(piece->xScale, 1);
+    press(kA);
+    run(400ms);
+    EXPECT_DOUBLE_EQ(piece->xScale, 1) << "held off its target";
+    slideTo({900, 700});
+    lift();
+    run(600ms);
+    EXPECT_EQ(piece->position(), kHome);
+    EXPECT_DOUBLE_EQ(piece->xScale, 0.5);
+}
+
 TEST_F(DropTargetsTest, ASourceGivesOutCopiesThatVanishWhenTheyFindNoPlace) {
     DropTargets& board = makeBoard();
     constexpr Point kSource{800, 600};

@@ -124,6 +124,8 @@ TEST_F(Sequences, TheChildsTapsAreJudgedAgainstTheSequenceFromItsStart) {
 TEST_F(Sequences, LeavingInTheMiddleOfAPlaybackSilencesItAtOnce) {
     game->startGame();
     run(kGap + 50ms);
+    game->pads[0].sound(*game);  // twice at once: the same note rings on two channels
+    game->pads[0].sound(*game);
     game->pause();
     for (SoundPad& pad : game->pads) pad.silence();
     EXPECT_THAT(game->lights(), ElementsAre(false, false, false));

@@ -1,0 +1,20 @@
+import { OBJECTS } from './_shop.mjs';
+
+const animal = ({ card }) =>
+  `<svg width="300" height="240" viewBox="0 0 150 120"><animal name="${card}" x="75" y="116" size="110" width="140"/></svg>`;
+const mark = (color, sign) =>
+  `<svg width="300" height="300" viewBox="-75 -75 150 150"><part name="kit/roundbutton" color="${color}" sign="${sign}" scale="1.4"/></svg>`;
+// The list: a sheet of paper pinned to a board.
+const list = `<svg width="541" height="440" viewBox="-270.5 -220 541 440">
+  <part name="kit/panel" width="531" height="430" color="#fffdf4" frame="{{wood}}" border="14" radius="40"/>
+  <repeat count="5"><path d="M-220 {{-120 + 60 * i}}h440" stroke="#cfe3f5" stroke-width="4"/></repeat>
+  <circle cy="-196" r="14" fill="{{red}}" stroke="{{darker(red)}}" stroke-width="3"/>
+</svg>`;
+
+export default () =>
+  Object.fromEntries([
+    ...OBJECTS.map((each) => [`${each.name}.png`, animal(each)]),
+    ['ok.png', mark('{{green}}', 'ok')],
+    ['ko.png', mark('{{red}}', 'close')],
+    ['list.png', list],
+  ]);
