@@ -101,9 +101,13 @@ void DropTargets::sendHome(Piece& piece) {
 }
 
 bool DropTargets::sendWrongHome() {
-    for (const auto& piece : pieces())
-        if (piece->seat && judge(*piece, *piece->seat) == Verdict::wrong) sendHome(*piece);
-    return std::ranges::all_of(pTargets, [](const auto& target) { return !target->isFree(); });
+    bool allRight = true;
+    for (Piece* piece : pieces()) {
+        if (piece->seat && piece->seat->pId == piece->pId) continue;
+        allRight = false;
+        if (piece->seat) sendHome(*piece);
+    }
+    return allRight;
 }
 
 // Among the targets that are free, unless taken ones count too; of those within reach, the one that the rules choose.

@@ -67,8 +67,8 @@ public:
     /// Removes every piece from the screen and forgets the targets.
     void clear();
 
-    /// For a board that a button judges: sends home the pieces that sit wrongly. True when every target is full of
-    /// right pieces.
+    /// For a board that a button judges: sends home the pieces that sit on a target of another id. True when every
+    /// piece sits on its own, so that a piece left off the board makes the board wrong.
     bool sendWrongHome();
     void sendHome(Piece& piece);
 

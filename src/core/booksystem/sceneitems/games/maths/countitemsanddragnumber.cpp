@@ -105,13 +105,7 @@ void countitemsanddragnumber::addNumber(std::size_t row, int count, Point home) 
 
 // Numbers on their own rows stay through a wrong check; the others go home.
 void countitemsanddragnumber::checkResult() {
-    bool allRight = true;
-    for (DropTargets::Piece* piece : pBoard.pieces()) {
-        if (piece->seat && piece->seat->pId == piece->pId) continue;
-        allRight = false;
-        if (piece->seat) pBoard.sendHome(*piece);
-    }
-    if (!allRight) return badAnswer(reopenInput(), kWrongPause);
+    if (!pBoard.sendWrongHome()) return badAnswer(reopenInput(), kWrongPause);
     goodAnswer();
     endIterationAnimation();
 }

@@ -76,13 +76,7 @@ void matchoperations::addStone(const std::string& id, const std::string& text, P
 
 // Stones in their own hollows stay through a wrong check; the others go home.
 void matchoperations::checkResult() {
-    bool allRight = true;
-    for (DropTargets::Piece* piece : pBoard.pieces()) {
-        if (piece->seat && piece->seat->pId == piece->pId) continue;
-        allRight = false;
-        if (piece->seat) pBoard.sendHome(*piece);
-    }
-    if (!allRight) return badAnswer(reopenInput(), kWrongPause);
+    if (!pBoard.sendWrongHome()) return badAnswer(reopenInput(), kWrongPause);
     playSound("completed");
     for (const Shown& stone : pDinamicObjects) starBurst(pGameGroup, stone.group->position());
     goodAnswer();
