@@ -132,8 +132,9 @@ private:
 
     std::vector<Place> gamesInPlayground(const std::string& continent) const {
         std::vector<Place> games = pGames;
-        std::erase_if(games,
-                      [&](const Place& game) { return game.book != continent || !scenelayer::findLiveItem(game.id); });
+        std::erase_if(games, [&](const Place& game) {
+            return game.book != continent || !game.isReachable || !scenelayer::findLiveItem(game.id);
+        });
         return games;
     }
 
@@ -144,7 +145,7 @@ private:
             if (!gUsersManager->userHasCard(card) || map.pPollution.pLayers.at(continent)->isShown())
                 pLacking.push_back(fmt::format("a clean {} and its card", continent));
         for (const Place& game : pGames)
-            if (!pReached.contains(game.name)) pLacking.push_back("a way to " + game.name);
+            if (game.isReachable && !pReached.contains(game.name)) pLacking.push_back("a way to " + game.name);
         if (!gUsersManager->userHasCard(kFinalCard)) pLacking.emplace_back("the final card");
         pChild.expect(pLacking.empty(), fmt::format("{}", fmt::join(pLacking, "; ")));
     }

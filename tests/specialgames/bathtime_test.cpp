@@ -1,5 +1,11 @@
 #include "specialgames/bathtime/bathtime.h"
 
+#include "core/booksystem/sceneitems/elasticbutton.h"
+#include "engine/display/shapes.h"
+#include "specialgames/bathtime/bathtime_old.h"
+#include "specialgames/bathtime/dressup.h"
+#include "specialgames/bathtime/duckmanager.h"
+
 #include "core/booksystem/soundmanager.h"
 #include "core/gametest.h"
 #include "core/libs/canvas.h"
@@ -50,14 +56,14 @@ protected:
         for (int move = 0; move < moves; ++move) moveBy({move % 2 ? -length : length, 0});
     }
 
-    void reachTheSponge() {
-        open("asia/bathtime");
+    void reachTheSponge(const std::string& bath = "asia/bathtime") {
+        open(bath);
         putShower(game().pShower, {300, 500});
         child.waitFor([&] { return game().pStage == Stage::SPONGE; }, "the first rinse to end");
     }
 
-    void reachTheDryer() {
-        reachTheSponge();
+    void reachTheDryer(const std::string& bath = "asia/bathtime") {
+        reachTheSponge(bath);
         grab(game().pSponge);
         scrub(200, 40);
         child.lift();
@@ -176,6 +182,142 @@ TEST_F(Bath, LeavingWithAShowerOnLeavesNoSoundAndNoStepBehind) {
     EXPECT_FALSE(audio().isActive(soundmanager::pFXChannel));
     EXPECT_EQ(gUsersManager->getCurrentUserCoins(), coins);
     EXPECT_FALSE(scenes().find(kBath));
+}
+
+// The earlier bath: no coins and no music, the panda rubbed dry, and then the dress-up, where the bath is won.
+TEST_F(Bath, TheEarlierBathIsRubbedDryAndLeadsToTheDressUp) {
+    const int coins = gUsersManager->getCurrentUserCoins();
+    reachTheDryer("asia/bathtime_old");
+    EXPECT_FALSE(audio().isActive(soundmanager::pMusicChannel));
+    grab(game().pDryer);
+    creepTo(Child::centreOf(game().pSecondPanda) + Point{-500, 0});  // beside the panda
+    for (int move = 0; move < 20; ++move) moveBy({move % 2 ? -40.0 : 40.0, 0});
+    EXPECT_EQ(alpha(game().pSecondPanda, "water"), 1);
+    creepTo(Child::centreOf(game().pSecondPanda));
+    for (int move = 0; move < 19; ++move) moveBy({move % 2 ? -40.0 : 40.0, 0});
+    EXPECT_GT(alpha(game().pSecondPanda, "water"), 0);
+    moveBy({40, 0});
+    EXPECT_EQ(alpha(game().pSecondPanda, "pandadry"), 1);
+    child.lift();
+    child.waitForScene(dressup::kName, 5s);
+    EXPECT_EQ(gUsersManager->getCurrentUserCoins(), coins);
+    EXPECT_FALSE(audio().isActive(soundmanager::pMusicChannel));
+    EXPECT_FALSE(audio().isActive(soundmanager::pFXChannel));
+}
+
+class DressUp : public GameTest {
+protected:
+    dressup& game() { return child.game<dressup>(); }
+    void select(const std::string& id) {
+        game().onSelectItem(*std::ranges::find(game().pAccessories, id, &dressup::Accessory::pId));
+        child.run(400ms);
+    }
+};
+
+TEST_F(DressUp, EachChannelHoldsOneThingAndATapOnTheWornOneTakesItOff) {
+    open("asia/dressup");
+    struct Case {
+        std::string tapped;
+        std::vector<std::string> worn;
+    };
+    // "bow2" shares a channel with the headphones and the hat; "bow1" has one to itself.
+    for (const auto& [tapped, worn] : std::vector<Case>{{"headphones2", {"headphones2"}},
+                                                        {"glasses5", {"headphones2", "glasses5"}},
+                                                        {"bow1", {"headphones2", "glasses5", "bow1"}},
+                                                        {"hat1", {"glasses5", "bow1", "hat1"}},
+                                                        {"bow2", {"glasses5", "bow1", "bow2"}},
+                                                        {"glasses2", {"bow1", "bow2", "glasses2"}},
+                                                        {"bow2", {"bow1", "glasses2"}}}) {
+        SCOPED_TRACE(tapped);
+        select(tapped);
+        for (const auto& accessory : game().pAccessories) {
+            const bool isWorn = std::ranges::find(worn, accessory.pId) != worn.end();
+            EXPECT_EQ(game().alphaOf(accessory.pId), isWorn ? 1 : 0) << accessory.pId;
+        }
+        EXPECT_EQ(game().pWorn.size(), worn.size());
+    }
+}
+
+TEST_F(DressUp, TheButtonWinsTheBathAndPlayingAgainStartsTheBathNotTheDressUp) {
+    open("asia/dressup");
+    child.tap(game().pCheckButton);
+    child.waitForOverlay("scenes.gamecompleted");
+    EXPECT_FALSE(game().pLayer.item<elasticbutton>("checkbutton")->pEnabled);
+    EXPECT_EQ(game().GameItem::pName, "bathtime");
+    EXPECT_EQ(game().pGameRewardId, "panda");
+    game().startGame();
+    child.waitForScene("specialgames.bathtime.bathtime");
+    EXPECT_FALSE(scenes().find(dressup::kName));
+}
+
+/// A duck on a pond of its own, which answers while the pond's input is open.
+struct Pond : Owner, InputGate {
+    Owner& binder() override { return *this; }
+};
+
+class Duck : public GameTest {
+protected:
+    Ref<Group> duckAt(Point place) {
+        const auto group = newGroup(stage());
+        newRect(group, Rect::around({}, {120, 100}));
+        group->setPosition(place);
+        return group;
+    }
+
+    Pond pond;
+};
+
+TEST_F(Duck, DriftsWithinItsBandFromWhereverItStarts) {
+    for (const double start : {950.0, 700.0, 1200.0}) {
+        SCOPED_TRACE(start);
+        const auto group = duckAt({start, 400});
+        duckmanager duck(pond, group, {});
+        duck.start();
+        child.step();
+        const double nearer = start < duckmanager::kLeftmost    ? duckmanager::kLeftmost
+                              : start > duckmanager::kRightmost ? duckmanager::kRightmost
+                                                                : start - 0.2;
+        EXPECT_NEAR(group->x, nearer, 1e-9);
+        double lowest = group->x, highest = group->x;
+        for (int frame = 0; frame < 2500; ++frame) {
+            child.step();
+            lowest = std::min(lowest, group->x);
+            highest = std::max(highest, group->x);
+            EXPECT_LE(std::abs(group->y - 400), duckmanager::Params{}.pAmplitude + 1e-9);
+        }
+        EXPECT_GE(lowest, duckmanager::kLeftmost);
+        EXPECT_LE(highest, duckmanager::kRightmost);
+        EXPECT_LT(lowest, duckmanager::kLeftmost + 1);  // it went all the way across
+        EXPECT_GT(highest, duckmanager::kRightmost - 1);
+        duck.destroy();
+        group->removeSelf();
+    }
+}
+
+TEST_F(Duck, ASecondStartAddsNoSecondListenerAndATapInTheJumpDoesNothing) {
+    const auto group = duckAt({950, 400});
+    duckmanager duck(pond, group, {});
+    duck.start();
+    duck.start();
+    child.step(30);
+    EXPECT_DOUBLE_EQ(duck.pParams.pAngle, 30 * duckmanager::Params{}.pSpeed);  // one step a frame, not two
+    EXPECT_NEAR(group->x, 950 - 30 * 0.2, 1e-9);
+
+    const double from = group->y;
+    child.tap(Child::centreOf(group));
+    EXPECT_EQ(duck.pState, duckmanager::State::ANIMATING);
+    child.run(duckmanager::kUp);
+    EXPECT_NEAR(group->y, from - duckmanager::kJump, 2);
+    child.tap(Child::centreOf(group));  // in mid-air
+    child.run(duckmanager::kDown + duckmanager::kBack + 100ms);
+    EXPECT_EQ(duck.pState, duckmanager::State::IDLE);
+    EXPECT_LE(std::abs(group->y - duck.pParams.pRealY), duckmanager::Params{}.pAmplitude + 1e-9);
+    EXPECT_EQ(duck.pParams.pRealY, 400);
+    duck.destroy();
+    const double rested = group->x;
+    child.step(10);
+    EXPECT_EQ(group->x, rested);
+    group->removeSelf();
 }
 
 }  // namespace
