@@ -101,8 +101,6 @@ void bathtime::buildTool(Tool& tool, Kind kind, const std::string& id, const std
     item->stop();
 }
 
-void bathtime::introduce() {}
-
 void bathtime::begin() {
     everyFrame([this] { onEnterFrame(); });
     nextState();

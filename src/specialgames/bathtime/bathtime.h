@@ -32,9 +32,6 @@ public:
         std::optional<Point> pOriginal;  // its place and scale at home, once it has pulsed
         double pOriginalScale = 1;
         Point pLast;  // where it was before the latest move
-        Handle pPulse;
-
-        bool isFocus() const { return drag && drag->isHeld(); }
     };
 
     /// What the earlier bath, which leads to the dress-up, does otherwise.
@@ -78,7 +75,6 @@ protected:
     virtual void finish();
 
 private:
-    void introduce() override;
     void begin() override;
     void leave() override;
 
