@@ -21,7 +21,7 @@ constexpr Millis kPlaygroundDelay = 300ms;  // as a page's buttons wait, for the
 void SpecialScene::show(Phase phase) {
     if (phase == Phase::did) return begin();
     scenes().removeHidden();
-    playMainMusic("arcadetheme");
+    if (pPlaysMusic) playMainMusic("arcadetheme");
     introduce();
 }
 

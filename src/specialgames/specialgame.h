@@ -35,7 +35,8 @@ protected:
 
     // Paths in the game's folder.
     std::string imageFile(const std::string& file) const { return pFolder + "images/" + file; }
-    std::string soundFile(const std::string& name) const { return pFolder + "sound/" + name + ".mp3"; }
+    std::string soundFolder() const { return pFolder + "sound/"; }
+    std::string soundFile(const std::string& name) const { return soundFolder() + name + ".mp3"; }
     std::string speechFolder() const { return pFolder + "speech/"; }
 
     /// Shows "background.jpg" and returns a group over it whose coordinates are the canvas's.
@@ -47,6 +48,8 @@ protected:
     void say(const std::string& file);
     /// On a free channel, and cut short when the scene is left.
     void play(const Sound& sound, PlayOptions options = {});
+
+    bool pPlaysMusic = true;  // the app's music, from the moment the scene is about to show
 
 private:
     std::string pFolder;

@@ -21,6 +21,11 @@ std::map<std::string, Ending>& endings() {
     return all;
 }
 
+std::vector<Place>& unreachedGames() {
+    static std::vector<Place> all;
+    return all;
+}
+
 std::map<std::string, Play>& screens() {
     static std::map<std::string, Play> all;
     return all;
@@ -59,6 +64,8 @@ std::vector<Place> listBookPlaces(const std::filesystem::path& resources) {
              read("resource/worldmap/" + book + "icons/icons.xml", "layer").children("layer", "icon"))
             if (const auto scene = icon.attribute("scene")) add(icon, *scene, true);
     }
+    for (const Place& game : unreachedGames())
+        if (std::filesystem::exists(resources / "books" / game.book)) places.push_back(game);
     std::ranges::sort(places, {}, &Place::name);
     return places;
 }
@@ -84,6 +91,11 @@ const Play& Autoplayer::of(const std::string& key) {
 Ending Autoplayer::endingOf(const std::string& key) {
     of(key);
     return endings()[key];
+}
+
+UnreachedGame::UnreachedGame(Place place) {
+    place.isReachable = false;
+    unreachedGames().push_back(std::move(place));
 }
 
 ScreenEntry::ScreenEntry(const std::string& name, Play enter) {

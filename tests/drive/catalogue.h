@@ -16,6 +16,7 @@ struct Place {
     std::string book, id;  // empty for a screen outside the books
     std::string module;    // a game's module key or scene name; empty for a screen
     bool isSpecial = false;
+    bool isReachable = true;  // false for a game to which nothing in the app leads
 
     bool isGame() const { return !module.empty(); }
 };
@@ -50,6 +51,11 @@ struct Autoplayer {
     /// A Failure when there is none.
     static const Play& of(const std::string& key);
     static Ending endingOf(const std::string& key);
+};
+
+/// A special game that no map icon or card leads to, which the driver lists, plays and checks as a game all the same.
+struct UnreachedGame {
+    explicit UnreachedGame(Place place);
 };
 
 /// A screen for the gallery, the monkey and the benchmark. `enter` starts on the world map and is needed for

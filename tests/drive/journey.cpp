@@ -132,8 +132,9 @@ private:
 
     std::vector<Place> gamesInPlayground(const std::string& continent) const {
         std::vector<Place> games = pGames;
-        std::erase_if(games,
-                      [&](const Place& game) { return game.book != continent || !scenelayer::findLiveItem(game.id); });
+        std::erase_if(games, [&](const Place& game) {
+            return game.book != continent || !game.isReachable || !scenelayer::findLiveItem(game.id);
+        });
         return games;
     }
 
@@ -143,9 +144,9 @@ private:
         for (const auto& [continent, card] : kContinentCards)
             if (!gUsersManager->userHasCard(card) || map.pPollution.pLayers.at(continent)->isShown())
                 pLacking.push_back(fmt::format("a clean {} and its card", continent));
-        // The screens for the people who fill the dictionary, which never end, are for nobody to come upon.
+        // Nothing leads to the games kept for the driver, nor to the dictionary's screens, which never end.
         for (const Place& game : pGames)
-            if (!pReached.contains(game.name) && Autoplayer::endingOf(game.module) != Ending::never)
+            if (game.isReachable && Autoplayer::endingOf(game.module) != Ending::never && !pReached.contains(game.name))
                 pLacking.push_back("a way to " + game.name);
         if (!gUsersManager->userHasCard(kFinalCard)) pLacking.emplace_back("the final card");
         pChild.expect(pLacking.empty(), fmt::format("{}", fmt::join(pLacking, "; ")));
