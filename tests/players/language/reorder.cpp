@@ -1,6 +1,8 @@
 #include "core/booksystem/sceneitems/games/language/alphabetical.h"
 #include "core/booksystem/sceneitems/games/language/sortalphabetically.h"
+#include "core/booksystem/sceneitems/games/language/sortwords.h"
 #include "drive/catalogue.h"
+#include "engine/data/utf8.h"
 #include "reading.h"
 
 namespace frostfin {
@@ -30,7 +32,32 @@ void play(Child& child, sortalphabetically& game) {
     }
 }
 
+/// The child hears the word and sees its picture, and so knows how it is spelled; it fills the row from the left,
+/// each time with a piece of the letter that belongs there.
+void spell(Child& child, language::sortwords& game) {
+    const auto letters = utf8::characters(wordShownBy(game.pStatementImage).word);
+    const auto slots = game.pRow->slots();
+    for (std::size_t placed = 0; placed < slots.size() && !game.pGameFinished; ++placed) {
+        const auto pieces = game.pRow->order();
+        const auto piece = std::find_if(pieces.begin() + static_cast<std::ptrdiff_t>(placed), pieces.end(),
+                                        [&](const auto& each) { return read(each) == letters[placed]; });
+        child.expect(piece != pieces.end(), "a piece shows " + letters[placed]);
+        if (piece - pieces.begin() != static_cast<std::ptrdiff_t>(placed))
+            child.drag(Child::centreOf(*piece), game.pGameGroup->localToContent(slots[placed]));
+        child.run(300ms);
+    }
+}
+
+void playLetters(Child& child, language::sortwords& game) {
+    for (child.waitForTurn(); !child.isGameOver(); child.waitForTurn()) {
+        child.midPlay();
+        spell(child, game);
+        child.expect(game.pGameFinished, "the word spelled wins the round");
+    }
+}
+
 const Autoplayer autoplayer("language.sortalphabetically", play);
+const Autoplayer letters("language.sortwords", playLetters);
 
 }  // namespace
 }  // namespace frostfin
