@@ -50,6 +50,8 @@ protected:
     sortwords& game() { return child.game<sortwords>(); }
     void begin() {
         open("europe/sortwords");
+        child.run(1500ms);
+        child.tap(game().pPlayButton);  // the word is spoken when it is dealt, after the instruction
         child.waitForTurn();
     }
     void move(std::size_t from, std::size_t to) {
