@@ -20,8 +20,9 @@ void SlotRow::deal(const std::vector<Ref<DisplayObject>>& pieces) {
                          },
                      .onLift =
                          [this, entry] {
-                             pGame.tween(entry->object,
-                                         {.scale = entry->restingScale * pRules.heldScale, .time = 100ms});
+                             pGame.tween(entry->object, {.scale = entry->restingScale * pRules.heldScale,
+                                                         .alpha = pRules.heldAlpha,
+                                                         .time = 100ms});
                          },
                      .onDrop = [this, entry] { drop(*entry); },
                      .onAbort = [this, entry] { settle(*entry); }});
@@ -72,7 +73,7 @@ void SlotRow::drop(Entry& entry) {
 }
 
 void SlotRow::settle(Entry& entry) {
-    pGame.tween(entry.object, {.scale = entry.restingScale, .time = 100ms});
+    pGame.tween(entry.object, {.scale = entry.restingScale, .alpha = 1, .time = 100ms});
     entry.object->toFront();
     glideToSlot(entry);
 }

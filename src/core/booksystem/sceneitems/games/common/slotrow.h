@@ -18,6 +18,7 @@ public:
         /// After every drop while input is open, whether the order changed or not: the game judges the row.
         std::function<void()> onDrop;
         double heldScale = 1;  // of the resting scale
+        double heldAlpha = 1;
         Millis glideTime = 300ms;
     };
 

@@ -1,0 +1,167 @@
+#include "core/booksystem/sceneitems/games/language/letterwordsyllable.h"
+
+#include "core/booksystem/itembuilder.h"
+#include "core/booksystem/sceneitems/games/common/effects.h"
+#include "core/booksystem/sceneitems/games/common/label.h"
+#include "core/booksystem/sceneitems/games/common/layout.h"
+#include "engine/data/utf8.h"
+
+namespace frostfin::language {
+namespace {
+
+const ItemRegistration<letterwordsyllable> registration("language.letterwordsyllable");
+
+constexpr std::size_t kFewestSyllables = 2, kMostSyllables = 3;
+constexpr std::array kFlowersX{282.0, 658.0, 1060.0};
+constexpr double kGround = 960;          // the flowers stand on the canvas's lower edge
+constexpr double kAboveScreen = -200;    // where a bee that has found its flower flies off to
+constexpr int kLongestStartDelay = 200;  // ms, so that the bees do not beat their wings in step
+
+// Written apart, so that the child can count them.
+std::string gaps(std::string_view text) {
+    std::string gaps = "_";
+    for (std::size_t i = 1; i < utf8::length(text); ++i) gaps += " _";
+    return gaps;
+}
+
+std::string joined(const std::vector<std::string>& syllables) {
+    std::string word;
+    for (const std::string& syllable : syllables) word += syllable;
+    return word;
+}
+
+double scaleOf(int bee) {
+    return 1 - 0.1 * bee;
+}
+
+}  // namespace
+
+bool hasLongSyllable(const Word& word) {
+    return std::ranges::any_of(word.syllables, [](const std::string& syllable) { return utf8::length(syllable) >= 2; });
+}
+
+BeeRound dealBeeRound(const Word& word, Random& random) {
+    std::vector<std::size_t> long_;
+    for (std::size_t i = 0; i < word.syllables.size(); ++i)
+        if (utf8::length(word.syllables[i]) >= 2) long_.push_back(i);
+    if (long_.empty()) throw std::invalid_argument(word.word + " has no syllable of two letters or more");
+    const std::size_t chosen = random.pick(long_);
+    std::vector<std::string> letters = utf8::characters(word.syllables[chosen]);
+    const auto letter = static_cast<std::size_t>(random.between(0, static_cast<int>(letters.size()) - 1));
+
+    BeeRound round{.carried = {word.word, word.syllables[chosen], letters[letter]}};
+    round.gapped[0] = gaps(word.word);
+    std::vector<std::string> syllables = word.syllables;
+    syllables[chosen] = gaps(word.syllables[chosen]);
+    round.gapped[1] = joined(syllables);
+    letters[letter] = "_";
+    syllables[chosen] = joined(letters);
+    round.gapped[2] = joined(syllables);
+    return round;
+}
+
+DropTargets::Rules letterwordsyllable::rules() {
+    const auto skeletonOf = [this](const DropTargets::Piece& piece) {
+        const auto bee = std::ranges::find(pPuzzlePieces, piece.object, [](const Bee& bee) { return bee.group; });
+        return bee == pPuzzlePieces.end() ? Ref<Skeleton>() : bee->pImage;
+    };
+    const auto wrong = [this, skeletonOf](DropTargets::Piece& piece) {
+        const Ref<Skeleton> skeleton = skeletonOf(piece);
+        after(kHome, [skeleton] { skeleton->setAnimation(0, "fly", true); });
+        badAnswer(reopenInput(), kWrongPause);
+    };
+    return {.reach = kReach,
+            .onLift = [skeletonOf](DropTargets::Piece& piece) { skeletonOf(piece)->setAnimation(0, "drag", true); },
+            .onDrop = [this, wrong](DropTargets::Piece& piece, DropTargets::Target&,
+                                    Verdict verdict) { verdict == Verdict::right ? onArrival(piece) : wrong(piece); },
+            .onMiss = wrong,
+            .homeTime = kHome};
+}
+
+Ref<Group> letterwordsyllable::build(const ItemSource& source) {
+    beforeBuild(source);
+    pPositions = positionsOf(pItemXML.required("buttonspositions"));
+    if (pPositions.size() < kBees) throw XmlError("the bees need three places");
+    for (const char* needed : {"button", "textstyle", "blankspace"}) pItemXML.required(needed);
+    pDiccionary = newWordPool({.minsyllables = kFewestSyllables, .maxsyllables = kMostSyllables}, hasLongSyllable);
+    return pDisplayGroup;
+}
+
+void letterwordsyllable::clearRound() {
+    pBoard.clear();
+    pPuzzlePieces.clear();
+    pBlanks.clear();
+    discard(pRoundGroup);
+    pRoundGroup = newGroup(pGameGroup);
+}
+
+void letterwordsyllable::nextIteration() {
+    beforeNextIteration();
+    clearRound();
+    pWord = pDiccionary.next();
+    const BeeRound round = dealBeeRound(*pWord);
+    pPositions = unsortTable(pPositions);
+    const auto flowersX = unsortTable(std::vector(kFlowersX.begin(), kFlowersX.end()));
+    for (int i = 0; i < kBees; ++i) addFlower(i + 1, flowersX[i], round.gapped[i]);
+    for (int i = 0; i < kBees; ++i) addBee(i + 1, pPositions[i], round.carried[i]);
+}
+
+// The flower's picture says, by its @texttop and @textwidth, where on it the word is written, and by @landing where a
+// bee lands: each from the picture's top edge.
+void letterwordsyllable::addFlower(int id, double x, const std::string& gapped) {
+    const XmlNode picture = pItemXML.required("blankspace");
+    const double scale = scaleOf(id);
+    const Ref<Group> group = newGroup(pRoundGroup);
+    group->setPosition({x, kGround});
+    const Ref<Image> image = newPicture(picture, group);
+    image->setScale(scale);
+    const double height = image->height() * scale;
+    image->setPosition(picture.position() + Point{0, -height / 2});
+    const Point text{0, picture.number("texttop").value_or(100) * scale - height};
+    const Ref<simpletext> label = newLabel(group, pItemXML.required("textstyle"), gapped, text);
+    const double room = picture.number("textwidth").value_or(image->width()) * scale;
+    if (const double width = label->pDisplayGroup->width(); width > room) label->pDisplayGroup->setScale(room / width);
+    const Ref<Group> spot = newGroup(group);
+    spot->setPosition({0, picture.number("landing").value_or(0) * scale - height});
+    pBlanks.push_back({group, label, spot, id});
+    pBoard.addTarget(spot, std::to_string(id));
+}
+
+// The bee's middle is the middle of the group; what it carries hangs below it.
+void letterwordsyllable::addBee(int id, Point home, const std::string& carried) {
+    const Ref<Group> group = newGroup(pRoundGroup);
+    const Ref<Skeleton> skeleton =
+        newObjectFromXML(pItemXML.required("button"), pResourcePath, group).object.as<Skeleton>();
+    if (!skeleton) throw XmlError("<button> must be a skeleton");
+    skeleton->setScale(skeleton->xScale * scaleOf(id));
+    const double height = skeleton->height() * std::abs(skeleton->yScale);
+    skeleton->setPosition({0, height / 2});
+    after(Millis(rng().between(1, kLongestStartDelay)), [skeleton] { skeleton->setAnimation(0, "fly", true); });
+    const Ref<simpletext> label = newLabel(group, pItemXML.required("textstyle"), carried, {0, height / 2 + 10});
+    label->pDisplayGroup->y += label->pDisplayGroup->height() / 2;
+    group->setPosition(home);
+    pPuzzlePieces.push_back({group, skeleton, label, id});
+    pBoard.addPiece(group, std::to_string(id));
+}
+
+void letterwordsyllable::onArrival(DropTargets::Piece& piece) {
+    const auto bee = std::ranges::find(pPuzzlePieces, piece.object, &Bee::group);
+    const auto flowerAt = std::ranges::find(pBlanks, bee->pId, &Flower::pId);
+    flowerAt->pText->changeText(pWord->word);
+    bee->pText->pDisplayGroup->isVisible = false;
+    playSound("iterationok");
+    starBurst(flowerAt->group, flowerAt->pText->pDisplayGroup->position());
+    const Ref<Skeleton> skeleton = bee->pImage;
+    tween(piece.object, {.x = flowerAt->group->x,
+                         .y = kAboveScreen,
+                         .time = kFlyOff,
+                         .delay = DropTargets::Rules{}.snapTime,
+                         .easing = easing::inQuad,
+                         .onComplete = [skeleton] { skeleton->setAnimation(0, "idle", true); }});
+    if (!std::ranges::all_of(pBoard.pieces(), &DropTargets::Piece::isPlaced)) return;
+    closeInput();
+    speak(*pWord);
+    pTimer = after(kBeforeGoodAnswer, [this] { goodAnswer(); });
+}
+
+}  // namespace frostfin::language
