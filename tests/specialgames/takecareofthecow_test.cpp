@@ -1,5 +1,6 @@
 #include "specialgames/takecareofthecow/takecareofthecow.h"
 
+#include "core/booksystem/soundmanager.h"
 #include "core/gametest.h"
 #include "core/usersmanagement/usersmanager.h"
 
@@ -110,6 +111,21 @@ TEST_F(Cow, ATapWithNothingPendingIsWrong) {
     EXPECT_TRUE(game().pItemInPlay);
     child.waitFor([&] { return !game().pItemInPlay; }, "the item to leave", 5s);
     EXPECT_LE(game().pHappiness.value, 45);
+}
+
+// A cow that nobody looks after grows sadder until she has nothing left, and then starts again as at first; nothing
+// of the sad spell sounds on, neither there nor on the map.
+TEST_F(Cow, LeftAloneSheRunsDownStartsAgainAndLeavesNoSoundBehind) {
+    open("europe/takecareofthecow");
+    ASSERT_EQ(game().pResets, 0);
+    child.waitFor([&] { return game().pResets > 0; }, "the cow to run down and start again", 10min);
+    EXPECT_EQ(game().pHappiness.value, 50);
+    EXPECT_FALSE(game().pHappiness.isBlocked);
+    EXPECT_FALSE(game().pItemInPlay);
+    child.tapBackButton();
+    child.waitForScene("scenes.mainmenu");
+    child.run(5s);
+    EXPECT_FALSE(audio().isActive(soundmanager::pFXChannel));
 }
 
 }  // namespace
