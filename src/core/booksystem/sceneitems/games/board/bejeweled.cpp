@@ -25,6 +25,7 @@ constexpr Millis kGameOverMessage = 5000ms, kCompletedPause = 2000ms;
 constexpr int kHintStarts = 3;  // after so many, the next move takes the hint away for good
 constexpr double kLifted = 1.12;
 constexpr double kMessageRise = 150, kWordRise = 100;  // the level message stays clear of the control bar
+constexpr double kWordAbove = 80;
 const Color kSelected = hex2rgb("#9ff08a");
 
 const std::string& comboWord(int combo) {
@@ -279,7 +280,8 @@ void bejeweled::scoreRun(const Run& run, int& combo) {
     combo += getLength(run) - 2;
     updateScore(combo);
     const Point middle = (centreOf(run.front()) + centreOf(run.back())) / 2;
-    if (combo > 1) showComboWord(middle, combo);
+    // The word stands above the run, where the coins' amount that rises from its middle does not cover it.
+    if (combo > 1) showComboWord(middle - Point{0, kWordAbove}, combo);
     if (pVariant.paysCoins) gWallet->addCoins(combo, pEffects->localToContent(middle), {.oneIconPerCoin = true});
     playSound("gameok");
 }
