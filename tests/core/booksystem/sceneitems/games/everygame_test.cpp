@@ -157,15 +157,19 @@ TEST_P(EveryGame, LeavesNothingBehindInMidPlayOrMidReward) {
     }
 }
 
-std::vector<std::string> gameNames() {
-    std::vector<std::string> names;
-    for (const Place& game : listGames(BUILT_RESOURCES)) names.push_back(game.name);
+// Read once: each test's name is made from them all.
+const std::vector<std::string>& gameNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const Place& game : listGames(BUILT_RESOURCES)) all.push_back(game.name);
+        return all;
+    }();
     return names;
 }
 
 // By the scene's id, or by book and id where two books have a game of the same id.
 std::string testName(const testing::TestParamInfo<std::string>& game) {
-    const std::vector<std::string> names = gameNames();
+    const std::vector<std::string>& names = gameNames();
     const std::string id = explode(game.param, "/").back();
     const auto sameId = std::ranges::count_if(names, [&](const std::string& name) { return name.ends_with("/" + id); });
     return sameId > 1 ? explode(game.param, "/").front() + "_" + id : id;

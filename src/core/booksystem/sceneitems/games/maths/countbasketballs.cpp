@@ -80,7 +80,11 @@ void countbasketballs::deal(bool retry) {
 
     const XmlNode& puzzle = currentPuzzle();
     // A puzzle may bring balls of its own kinds, so that a replay throws other things.
-    if (!retry) pKinds = puzzle.child("balls") ? puzzle.children("balls", "ball") : pItemXML.children("balls", "ball");
+    if (!retry) {
+        const XmlNode& kinds = puzzle.child("balls") ? puzzle : pItemXML;
+        kinds.required("balls").required("ball");
+        pKinds = kinds.children("balls", "ball");
+    }
     pSolution =
         drawBasketTargets(getLength(pKinds), puzzle.requiredInteger("maxperball"), puzzle.requiredInteger("maxballs"));
     const XmlNode& style = pItemXML.required("textstyle");
