@@ -54,10 +54,13 @@ Handle downloadPicture(const std::string& url, const std::string& file, Director
     });
 }
 
-bool openStoreLink(const std::string& url, const std::string& platform) {
+bool isStoreLink(std::string_view url, const std::string& platform) {
     const std::string scheme = schemeOf(url);
-    const bool isAllowed = isWebAddress(url) || (!scheme.empty() && scheme == storeScheme(platform));
-    if (!isAllowed) {
+    return isWebAddress(url) || (!scheme.empty() && scheme == storeScheme(platform));
+}
+
+bool openStoreLink(const std::string& url, const std::string& platform) {
+    if (!isStoreLink(url, platform)) {
         logLine("Not opened, not a store link: {}", url);
         return false;
     }

@@ -23,8 +23,9 @@ bool holdsPicture(const std::string& file, Directory directory);
 Handle downloadPicture(const std::string& url, const std::string& file, Directory directory, const Owner& owner,
                        std::function<void(bool stored)> done);
 
-/// Opens a store link in the system's browser or store: only http, https and the scheme of the store of the
-/// given edition are opened. Returns whether it was handed on.
+/// Whether the edition may open the link: an http or https one, or one in the scheme of its own store.
+bool isStoreLink(std::string_view url, const std::string& platform);
+/// Opens a store link in the system's browser or store, unless it is none. Returns whether it was handed on.
 bool openStoreLink(const std::string& url, const std::string& platform);
 
 }  // namespace frostfin
