@@ -1,4 +1,5 @@
-// What only the store editions show, on fixtures served by the scripted network: the more-apps popup.
+// What only the store editions show, on fixtures served by the scripted network: the more-apps popup and the
+// video channel.
 #include "core/config.h"
 #include "core/libs/crossselling/moreappsbutton.h"
 #include "core/libs/scenechange.h"
@@ -8,7 +9,7 @@
 namespace frostfin {
 namespace {
 
-constexpr char kFiles[] = "https://files.example/";
+constexpr char kFiles[] = "https://files.example/", kVideos[] = "https://videos.example/";
 
 platform::HeadlessHttp& scriptedNetwork() {
     return dynamic_cast<platform::HeadlessHttp&>(engine().platform().http);
@@ -25,6 +26,7 @@ void becomeStoreEdition() {
     gConfig->pPlatform = "android";
     gConfig->pCrossPromotionEnabled = true;
     gConfig->pFileHost = kFiles;
+    gConfig->pVideoHost = kVideos;
 }
 
 void serveMoreApps() {
@@ -51,7 +53,35 @@ void showMoreApps(Child& child) {
     scenes().showOverlay(kMoreAppsPopup);
 }
 
-const ScreenEntry moreApps(kMoreAppsPopup, showMoreApps);
+void serveChannel() {
+    const struct {
+        const char *id, *title, *description, *picture;
+    } videos[] = {
+        {"v1", "How polar bears keep warm", "Thick fur, and fat under it.\nA film for the whole family.", "slingshot"},
+        {"v2", "The big thaw", "Why the ice melts in spring.", "airhockey"},
+        {"v3", "Sloths in the rain", "Slow and happy.", "savethesloth"},
+        {"v4", "Counting fish", "One, two, three...", "countitems"},
+        {"v5", "A trip on the river", "", "crosstheriver"},
+        {"v6", "Clocks and days", "What time is it?", "clock"}};
+    std::string feed = R"(<?xml version="1.0" encoding="UTF-8"?><feed xmlns:yt="x" xmlns:media="y">)";
+    for (const auto& [id, title, description, picture] : videos)
+        feed += fmt::format(
+            R"(<entry><yt:videoId>{}</yt:videoId><title>{}</title><link rel="alternate" href="{}watch?v={}"/>)"
+            R"(<media:group><media:title>{}</media:title><media:thumbnail url="{}" width="799" height="459"/>)"
+            R"(<media:description>{}</media:description></media:group></entry>)",
+            id, title, kVideos, id, title,
+            servePicture(fmt::format("resource/unlockgamepopup/screenshots/{}.jpg", picture)), description);
+    scriptedNetwork().serve(std::string(kVideos) + "feeds/videos.xml?user=cloudcubs", feed + "</feed>");
+}
+
+void showChannel(Child& child) {
+    becomeStoreEdition();
+    serveChannel();
+    gotoSceneWithHistory("scenes.youtubechannel");
+    child.waitForScene("scenes.youtubechannel");
+}
+
+const ScreenEntry moreApps(kMoreAppsPopup, showMoreApps), channel("scenes.youtubechannel", showChannel);
 
 }  // namespace
 }  // namespace frostfin

@@ -27,18 +27,25 @@ protected:
         return encodeImage(bitmap, ImageFormat::png).value();
     }
 
-    /// Every file of the app's folders but the temporary one, with its content.
-    std::map<std::string, std::string> filesOutsideTemporary() const {
+    /// Every file of the app's folders but the temporary one (and the caches, with `withCaches` false), by size.
+    std::map<std::string, std::string> filesOutsideTemporary(bool withCaches = true) const {
         files().settle();
         std::map<std::string, std::string> found;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
             const std::string name = std::filesystem::relative(entry.path(), folder.path()).string();
-            if (entry.is_regular_file() && !name.starts_with("temporary/"))
+            if (entry.is_regular_file() && !name.starts_with("temporary/") &&
+                (withCaches || !name.starts_with("caches/")))
                 found[name] = std::to_string(entry.file_size()) + " " + entry.path().filename().string();
         }
         return found;
     }
     bool isOnlyTemporaryChanged() const { return filesOutsideTemporary() == pBefore; }
+    /// The caches may change too: the channel keeps its feed and pictures there, under names of its own.
+    bool areOnlyTemporaryAndCachesChanged() const {
+        auto before = pBefore;
+        std::erase_if(before, [](const auto& file) { return file.first.starts_with("caches/"); });
+        return filesOutsideTemporary(false) == before;
+    }
 
     std::set<std::string> temporaryFiles() const {
         std::set<std::string> names;
