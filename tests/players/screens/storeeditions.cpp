@@ -1,5 +1,5 @@
-// What only the store editions show, on fixtures served by the scripted network: the more-apps popup and the
-// video channel.
+// What only the store editions show, on fixtures served by the scripted network: the world map with its more-apps
+// button, the more-apps popup and the video channel.
 #include "core/config.h"
 #include "core/libs/crossselling/moreappsbutton.h"
 #include "core/libs/scenechange.h"
@@ -45,6 +45,25 @@ void serveMoreApps() {
     scriptedNetwork().serve(std::string(kFiles) + "moreapps/moreappspopup.xml?a=timestamp", list + "</moreapps>");
 }
 
+void serveButtonList() {
+    std::string list = "<moreapps>";
+    for (const char* icon : {"oso", "pinguino", "delfin"})
+        list += fmt::format(R"(<app id="{}" imagesrc="{}"/>)", icon,
+                            servePicture(fmt::format("books/common/icons/{}.png", icon)));
+    scriptedNetwork().serve(std::string(kFiles) + "moreapps/moreappsbutton.xml", list + "</moreapps>");
+}
+
+// The map that was entered first has no button: it is made again.
+void showMapWithButton(Child& child) {
+    becomeStoreEdition();
+    serveButtonList();
+    serveMoreApps();
+    gotoSceneWithHistory("scenes.parentsarea");
+    child.waitForScene("scenes.parentsarea");
+    gotoSceneWithHistory("scenes.mainmenu");
+    child.waitForScene("scenes.mainmenu");
+}
+
 void showMoreApps(Child& child) {
     becomeStoreEdition();
     serveMoreApps();
@@ -81,6 +100,7 @@ void showChannel(Child& child) {
     child.waitForScene("scenes.youtubechannel");
 }
 
+const ScreenEntry mapWithButton("core.libs.crossselling.moreappsbutton", showMapWithButton);
 const ScreenEntry moreApps(kMoreAppsPopup, showMoreApps), channel("scenes.youtubechannel", showChannel);
 
 }  // namespace

@@ -44,8 +44,9 @@ moreappsbutton::moreappsbutton(const Ref<Group>& parent, std::optional<double> x
     newImage(pDisplayGroup, "resource/common/moreappsframe.png", kFrame);
     const Rect seen = visibleCanvas();
     const Point origin = canvasOrigin();
+    // The lower-right corner is the album's.
     pDisplayGroup->setPosition(
-        {x.value_or(origin.x + seen.right - kFromCorner), y.value_or(origin.y + seen.bottom - kFromCorner)});
+        {x.value_or(origin.x + seen.left + kFromCorner), y.value_or(origin.y + seen.bottom - kFromCorner)});
     pDisplayGroup->isVisible = false;
     pDisplayGroup->setScale(kHidden);
     pressAndSpring(pDisplayGroup, {.action = [this] { doAction(); }, .delay = kTapDelay});

@@ -16,7 +16,7 @@ inline constexpr Millis kIconShownFor = 2000ms;
 class moreappsbutton : public Owner {
 public:
     /// Absent, with nothing built, in the pre-installed edition and without cross-promotion. Without a place it
-    /// stands 80 units in from the lower-right corner of what is seen, with `parent` placed like the content area.
+    /// stands 80 units in from the lower-left corner of what is seen, with `parent` placed like the content area.
     static std::unique_ptr<moreappsbutton> create(const Ref<Group>& parent, std::optional<double> x = {},
                                                   std::optional<double> y = {});
     explicit moreappsbutton(const Ref<Group>& parent, std::optional<double> x, std::optional<double> y);
