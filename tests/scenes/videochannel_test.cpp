@@ -7,6 +7,7 @@
 #include "engine/widgets/scrollview.h"
 #include "engine/widgets/webview.h"
 #include "scenes/videoviewer.h"
+#include "support/loopbackserver.h"
 
 namespace frostfin {
 namespace {
@@ -139,6 +140,32 @@ TEST_F(VideoChannel, LeavingEarlyTurnsTheIndicatorOffAndDropsWhatComesLate) {
     headless.http.isStalled = false;
     run(1s);
     EXPECT_FALSE(files().exists("thumb1.png", Directory::caches));
+}
+
+TEST_F(VideoChannel, WaitsForASlowServerAndHangsUpWhenLeftBeforeItAnswers) {
+    LoopbackServer server([this] { step(); });
+    headless.http.useRealNetwork();
+    settings.build.flags = {.pPlatform = "android", .pCrossPromotionEnabled = true, .pVideoHost = server.url};
+    start();
+    const std::size_t onStage = stage()->children().size();
+    enter(kChannel);
+    const int connection = server.acceptRequest();
+    run(2s);
+    EXPECT_EQ(stage()->children().size(), onStage + 1);
+    const std::string reply = "HTTP/1.0 200 OK\r\n\r\n" + feed(entry("a", "") + entry("b", ""));
+    ::send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
+    ::close(connection);
+    server.pollUntil([&] { return tiles().size() == 2; });
+    EXPECT_EQ(stage()->children().size(), onStage);
+
+    enter("scenes.parentsarea");
+    enter(kChannel);
+    const int second = server.acceptRequest();
+    enter("scenes.parentsarea");
+    char byte;
+    server.pollUntil([&] { return ::recv(second, &byte, 1, MSG_DONTWAIT) == 0; });
+    ::close(second);
+    EXPECT_EQ(stage()->children().size(), onStage);
 }
 
 struct VideoViewer : VideoChannel {
