@@ -90,6 +90,8 @@ private:
     bool onUrlRequest(const std::string& url) {
         pBack->toFront();
         if (isAllowed(url)) return true;
+        // The page may go on asking while the viewer closes; one alert is enough.
+        if (std::exchange(pIsClosing, true)) return false;
         logLine("Refused in the video viewer: {}", url);
         showAlert({.title = _->t("Parental Control"),
                    .message = _->t("For kids safety it's not allowed to browse videos on internet."),
@@ -102,6 +104,7 @@ private:
     std::string pPageUrl;
     Ref<Image> pBack;
     Ref<WebView> pView;
+    bool pIsClosing = false;
 };
 
 const SceneRegistration<videoviewer> registration(kVideoViewer);

@@ -220,8 +220,10 @@ TEST_F(VideoViewer, AnyOtherAddressRaisesTheAlertAndClosesIt) {
          {"https://videos.example/watch?v=a1", "https://videos.example.evil/embed/a1",
           "https://elsewhere.example/embed/a1?html5=1", "file:///etc/passwd", "about:blank#x", "javascript:alert(1)"}) {
         watch("a1");
-        ASSERT_TRUE(webView()) << url;
-        webView()->request(url);
+        const auto view = webView();
+        ASSERT_TRUE(view) << url;
+        view->request(url);
+        view->request(url);
         step(2);
         EXPECT_NE(scenes().overlayName(), kVideoViewer) << url;
         EXPECT_TRUE(gBackButton->pDisplayGroup->isVisible) << url;

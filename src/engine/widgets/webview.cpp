@@ -56,6 +56,7 @@ bool WebView::loadFile(const std::string& file, Directory directory) {
 }
 
 void WebView::request(const std::string& url) {
+    if (pIsRemoved) return;
     pRequested.push_back(url);
     if (!pFilter || pFilter(url)) pOpened.push_back(url);
 }

@@ -19,7 +19,7 @@ public:
     void setFilter(Filter filter) { pFilter = std::move(filter); }
     /// Opens a local page: the address is "file://" and the file's full path. False when there is no such file.
     bool loadFile(const std::string& file, Directory directory);
-    /// As though the page or the user had asked for the address.
+    /// As though the page or the user had asked for the address. A removed view asks nobody and opens nothing.
     void request(const std::string& url);
 
     /// Every address asked for, and those of them that were opened, in order.
@@ -30,10 +30,16 @@ public:
 
 private:
     void openFrames(const std::string& page);
+    // The filter may belong to whoever removed the view.
+    void release() override {
+        pFilter = {};
+        pIsRemoved = true;
+    }
 
     Size pSize;
     Filter pFilter;
     std::vector<std::string> pRequested, pOpened;
+    bool pIsRemoved = false;
 };
 
 inline Ref<WebView> newWebView(const Ref<Group>& parent, Size size) {

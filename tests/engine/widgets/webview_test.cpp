@@ -37,6 +37,10 @@ TEST_F(WebViews, ARefusedPageOpensNoneOfItsFramesAndAMissingOneIsNotAsked) {
     EXPECT_FALSE(view->loadFile("../page.html", Directory::temporary));
     EXPECT_EQ(view->requested().size(), 1u);
     EXPECT_TRUE(view->opened().empty());
+
+    view->removeSelf();
+    view->request("about:blank");
+    EXPECT_EQ(view->requested().size(), 1u);
 }
 
 }  // namespace
