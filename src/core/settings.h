@@ -16,6 +16,10 @@ struct BuildFlags {
     bool pAdsEnabled = false;
     bool pCrossPromotionEnabled = false;
     bool pCameraEnabled = false;
+    // Where the store editions fetch the lists of the maker's other apps and the channel's videos, each ending in
+    // "/". Empty: nothing is asked for.
+    std::string pFileHost;
+    std::string pVideoHost;
 
     bool isOEM() const { return pPlatform == "OEM"; }
 };

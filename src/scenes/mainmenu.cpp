@@ -25,6 +25,7 @@ void mainmenu::create() {
     gBackButton->pDisplayGroup->isVisible = false;
     pMap.emplace(view());
     addOptionsMenu();
+    pMoreAppsButton = moreappsbutton::create(view());
     if (!gCompletedContinents) gCompletedContinents = gProgressManager->getCompletedContinents();
 }
 
@@ -81,6 +82,7 @@ void mainmenu::hide(Phase phase) {
 }
 
 void mainmenu::destroy() {
+    pMoreAppsButton.reset();
     pOptionsMenu.reset();
     cancelAllTweens();
 }

@@ -2,6 +2,7 @@
 // with the tutorial, with the celebration of a continent just cleared, or with the child's turn.
 #pragma once
 
+#include "core/libs/crossselling/moreappsbutton.h"
 #include "core/libs/navigationbuttons/optionsmenu.h"
 #include "engine/scene/scene.h"
 #include "scenes/worldmap/celebration.h"
@@ -30,6 +31,7 @@ private:
     std::optional<optionsmenu> pOptionsMenu;
     std::optional<Tutorial> pTutorial;
     std::optional<Celebration> pCelebration;
+    std::unique_ptr<moreappsbutton> pMoreAppsButton;  // only in the store editions with cross-promotion
 };
 
 }  // namespace frostfin

@@ -19,6 +19,7 @@ platform::Files::Roots rootsFor(const DriveOptions& options, const TemporaryFold
 
 Tablet::Tablet(const DriveOptions& options) : headless(options.size, rootsFor(options, folder)) {
     headless.device.uiLanguage = headless.device.localeLanguage = options.language;
+    if (options.realNetwork) headless.http.useRealNetwork();
 }
 
 Child::Child(const DriveOptions& options)

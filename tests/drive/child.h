@@ -26,6 +26,7 @@ struct DriveOptions {
     platform::PixelSize size{1280, 800};
     std::uint64_t seed = 1;
     std::filesystem::path documents, resources;  // no documents: a fresh temporary folder
+    bool realNetwork = false;                    // requests go out, instead of failing as offline
 };
 
 struct Tablet {

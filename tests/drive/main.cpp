@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", options.seed, "The seed of the random source");
     cli.add_option("--documents", options.documents, "Where saves are kept; by default a fresh temporary folder");
     cli.add_option("--resources", options.resources, "The resource directory");
+    cli.add_flag("--real-network", options.realNetwork, "Let requests go out to the network");
 
     const auto command = [&](const char* name, const char* purpose, std::function<bool()> run) {
         return cli.add_subcommand(name, purpose)->callback([&allWell, &options, run] {
