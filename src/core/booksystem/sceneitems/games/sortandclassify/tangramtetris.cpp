@@ -79,7 +79,7 @@ void tangramtetris::nextIteration2() {
     const int out = std::min(getLength(dealt.types), getLength(pTrayPlaces));
     for (int k = 0; k < out; ++k) createPiece(dealt.types[k], pTrayPlaces[k], pTrayScale);
     pLoadingOverlay->isVisible = false;
-    showHint();
+    showHint(puzzle.position());
 }
 
 void tangramtetris::paintPuzzle(Point centre) {
@@ -194,9 +194,9 @@ void tangramtetris::checkResult() {
 }
 
 // From the third place of the tray to the board, as long as no piece has yet been laid there.
-void tangramtetris::showHint() {
+void tangramtetris::showHint(Point board) {
     if (!pInstructions || pTrayPlaces.size() < 3) return;
-    pInstructions.as<instructions::drag>()->changePositions(pTrayPlaces[2], pPuzzleRepresentation->position());
+    pInstructions.as<instructions::drag>()->changePositions(pTrayPlaces[2], board);
     pInstructions->toFront();
     pInstructions->startAnimation(kHintDelay);
 }

@@ -50,7 +50,7 @@ private:
     void onLift(std::size_t piece);
     void onDrop(std::size_t piece);
     std::optional<tetrominoes::Cell> tryToPlaceToBoard(const Piece& piece) const;
-    void showHint();
+    void showHint(Point board);
 
     XmlNode pPieceBase;
     std::vector<Point> pTrayPlaces;
