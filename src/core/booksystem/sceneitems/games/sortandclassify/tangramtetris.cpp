@@ -100,8 +100,6 @@ void tangramtetris::paintPuzzle(Point centre) {
             cell->setPosition(at);
             pBoardCells[row].push_back(cell);
         }
-    // The pieces that come out lie above the board.
-    pLoadingOverlay->toFront();
 }
 
 Ref<Image> tangramtetris::paintCell(const std::string& color, const Ref<Group>& parent) {
@@ -123,10 +121,13 @@ void tangramtetris::createPiece(int type, Point place, double scale) {
         const Rect area = Rect::around(at, {pCellSize, pCellSize});
         cells = cells ? cells->united(area) : area;
     }
-    // A thin piece is caught within reach of a finger all the same; the grip lies under its cells.
+    // In the tray a thin piece is caught within reach of a finger all the same; on the board its grip shrinks to
+    // its cells, so that it never reaches over a neighbour.
     const Size grip{std::max(cells->width(), kLeastGrip / scale), std::max(cells->height(), kLeastGrip / scale)};
-    const Ref<Shape> hit = newHitArea(piece.group, Rect::around(cells->centre(), grip));
-    hit->toBack();
+    piece.pGrip = newHitArea(piece.group, Rect::around({}, grip));
+    piece.pGrip->setPosition(cells->centre());
+    piece.pGrip->toBack();
+    piece.pGripOnBoard = {cells->width() / grip.width, cells->height() / grip.height};
 
     // Its cells, not its grip, are centred on the tray's place.
     piece.pInitScale = scale;
@@ -147,6 +148,7 @@ void tangramtetris::onLift(std::size_t index) {
     tween(piece.group, {.scale = 1, .easing = easing::outElastic});
     if (piece.pPlace) {
         tetrominoes::cover(pPuzzle, pPossiblePieces[piece.type - 1], *std::exchange(piece.pPlace, {}), {});
+        piece.pGrip->setScale(1);
     }
 }
 
@@ -158,6 +160,8 @@ void tangramtetris::onDrop(std::size_t index) {
     if (const std::optional<tetrominoes::Cell> place = tryToPlaceToBoard(piece)) {
         tetrominoes::cover(pPuzzle, pPossiblePieces[piece.type - 1], *place, 1000);
         piece.pPlace = place;
+        piece.pGrip->xScale = piece.pGripOnBoard.width;
+        piece.pGrip->yScale = piece.pGripOnBoard.height;
         piece.group->setPosition(pPuzzleRepresentation->position() +
                                  Point{place->column * pCellSize, place->row * pCellSize});
         playSound("snap");

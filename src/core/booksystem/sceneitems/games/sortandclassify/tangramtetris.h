@@ -6,6 +6,7 @@
 #include "core/booksystem/sceneitems/games/gameabstract.h"
 #include "core/booksystem/sceneitems/games/sortandclassify/tetrominoes.h"
 #include "engine/display/image.h"
+#include "engine/display/shapes.h"
 
 namespace frostfin::sortandclassify {
 
@@ -20,6 +21,8 @@ public:
     struct Piece {
         Ref<Group> group;  // its origin is the middle of the top-left cell of its shape
         std::vector<Ref<Image>> pCells;
+        Ref<Shape> pGrip;   // what a finger takes it by
+        Size pGripOnBoard;  // the grip's scale there, which fits its cells
         int type = 0;
         std::optional<tetrominoes::Cell> pPlace;  // the board cell under its top-left corner, while it lies there
         Point pOriginal;                          // in the tray

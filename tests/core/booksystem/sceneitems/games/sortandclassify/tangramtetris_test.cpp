@@ -150,6 +150,10 @@ TEST_F(BlockPuzzle, AQuickDropLaysThePieceWholeAndLiftingItFreesItsHole) {
     child.step();
     ASSERT_EQ(piece.pPlace, corners.front());
     EXPECT_EQ(piece.group->xScale, 1);
+    // On the board a finger takes it by its cells alone, and not by the wider grip it has in the tray.
+    Rect cells = piece.pCells.front()->contentBounds();
+    for (const auto& cell : piece.pCells) cells = cells.united(cell->contentBounds());
+    EXPECT_EQ(piece.pGrip->contentBounds().rounded(), cells.rounded());
     EXPECT_EQ(Child::centreOf(piece.pCells.front()),
               game.pPuzzleRepresentation->localToContent(
                   {(corners.front().column + piece.pCells.front()->position().x / game.pCellSize) * game.pCellSize,
