@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "core/booksystem/sceneitems/games/paintandcolor/mandalas.h"
+#include "core/booksystem/sceneitems/games/paintandcolor/spirograph.h"
 #include "core/config.h"
 #include "core/globals.h"
 #include "core/libs/scenechange.h"
@@ -186,6 +187,7 @@ struct Drawing {
     std::string game;
     std::function<Point(Child&)> centre;
     double radius = 0;
+    bool rollsAWheel = false;
 };
 
 Figures drawForMinutes(const Drawing& drawing) {
@@ -205,7 +207,21 @@ Figures drawForMinutes(const Drawing& drawing) {
     };
     const int strokeFrames = static_cast<int>(kStrokeTime / kFrameTime);
     const int strokes = static_cast<int>(kDrawingTime / kStrokeTime);
-    for (int stroke = 0; stroke < strokes; ++stroke) {
+    if (drawing.rollsAWheel) {
+        auto& game = child.game<paintandcolor::spirograph>();
+        for (int stroke = 0; stroke < strokes; ++stroke) {
+            const Point start = game.pSpirograph.pInnerCircle.group->contentBounds().centre();
+            const Point grip = start - centre;
+            const double from = std::atan2(grip.y, grip.x);
+            child.press(start);
+            for (int frame = 1; frame < strokeFrames; ++frame) {
+                const double angle = from + frame * 0.05;
+                child.moveTo(centre + Point{grip.length() * std::cos(angle), grip.length() * std::sin(angle)});
+            }
+            child.lift();
+        }
+    }
+    for (int stroke = 0; stroke < (drawing.rollsAWheel ? 0 : strokes); ++stroke) {
         const auto at = [&](int frame) {
             const double t = stroke * 1.7 + frame * 0.045;
             const double r = drawing.radius * (0.55 + 0.4 * std::sin(t * 0.37 + stroke));
@@ -227,6 +243,13 @@ void measureDrawing() {
         {"africa/colors_paintandcolorfree_mandalas",
          [](Child& child) { return child.game<paintandcolor::mandalas>().pSections.front().group->localToContent({}); },
          280},
+        // The finger holds the wheel and takes it round the ring.
+        {"asia/colors_paintandcolorfree_spirograph",
+         [](Child& child) {
+             const auto& game = child.game<paintandcolor::spirograph>();
+             return game.pGameGroup->localToContent(game.pSpirograph.pCenter);
+         },
+         0, true},
     };
     for (const Drawing& drawing : drawings) {
         const Figures figures = inOwnProcess([&] { return drawForMinutes(drawing); });
