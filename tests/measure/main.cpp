@@ -4,11 +4,14 @@
 
 #include <thread>
 
+#include "core/booksystem/sceneitems/games/paintandcolor/mandalas.h"
+#include "core/booksystem/sceneitems/games/paintandcolor/spirograph.h"
 #include "core/config.h"
 #include "core/globals.h"
 #include "core/libs/scenechange.h"
 #include "drive/commands.h"
 #include "engine/render/rasteriser.h"
+#include "engine/render/renderer.h"
 #include "platform/desktop/desktop.h"
 #include "support/usage.h"
 
@@ -176,10 +179,92 @@ void measureMotion() {
         }
 }
 
+// A child who draws without a pause for five minutes: strokes of three seconds, one after the other, each frame a
+// step of the finger. The frame is timed as the benchmark times it, the drawing on screen included.
+constexpr Millis kDrawingTime = 5min, kStrokeTime = 3s;
+
+struct Drawing {
+    std::string game;
+    std::function<Point(Child&)> centre;
+    double radius = 0;
+    bool rollsAWheel = false;
+};
+
+Figures drawForMinutes(const Drawing& drawing) {
+    Child child(kOptions);
+    open(child, choose(listGames(kOptions.resources), {drawing.game}).front());
+    child.waitForTurn();
+    const Point centre = drawing.centre(child);
+    std::vector<double> logic, whole;
+    child.frame = [&] {
+        Renderer& renderer = engine().renderer();
+        const auto start = Clock::now();
+        engine().step();
+        const bool changed = renderer.buildFrame();
+        logic.push_back(Millis(Clock::now() - start).count());
+        if (changed) renderer.rasterise(), renderer.finish();
+        whole.push_back(Millis(Clock::now() - start).count());
+    };
+    const int strokeFrames = static_cast<int>(kStrokeTime / kFrameTime);
+    const int strokes = static_cast<int>(kDrawingTime / kStrokeTime);
+    if (drawing.rollsAWheel) {
+        auto& game = child.game<paintandcolor::spirograph>();
+        for (int stroke = 0; stroke < strokes; ++stroke) {
+            const Point start = game.pSpirograph.pInnerCircle.group->contentBounds().centre();
+            const Point grip = start - centre;
+            const double from = std::atan2(grip.y, grip.x);
+            child.press(start);
+            for (int frame = 1; frame < strokeFrames; ++frame) {
+                const double angle = from + frame * 0.05;
+                child.moveTo(centre + Point{grip.length() * std::cos(angle), grip.length() * std::sin(angle)});
+            }
+            child.lift();
+        }
+    }
+    for (int stroke = 0; stroke < (drawing.rollsAWheel ? 0 : strokes); ++stroke) {
+        const auto at = [&](int frame) {
+            const double t = stroke * 1.7 + frame * 0.045;
+            const double r = drawing.radius * (0.55 + 0.4 * std::sin(t * 0.37 + stroke));
+            return centre + Point{r * std::cos(t), r * std::sin(t)};
+        };
+        child.press(at(0));
+        for (int frame = 1; frame < strokeFrames; ++frame) child.moveTo(at(frame));
+        child.lift();
+    }
+    const auto p99 = [](std::vector<double> times) {
+        std::ranges::sort(times);
+        return times.at((times.size() - 1) * 99 / 100);
+    };
+    return {p99(logic), p99(whole), peakResidentMiB()};
+}
+
+void measureDrawing() {
+    const Drawing drawings[] = {
+        {"africa/colors_paintandcolorfree_mandalas",
+         [](Child& child) { return child.game<paintandcolor::mandalas>().pSections.front().group->localToContent({}); },
+         280},
+        // The finger holds the wheel and takes it round the ring.
+        {"asia/colors_paintandcolorfree_spirograph",
+         [](Child& child) {
+             const auto& game = child.game<paintandcolor::spirograph>();
+             return game.pGameGroup->localToContent(game.pSpirograph.pCenter);
+         },
+         0, true},
+    };
+    for (const Drawing& drawing : drawings) {
+        const Figures figures = inOwnProcess([&] { return drawForMinutes(drawing); });
+        if (figures.empty()) throw Failure("a measurement died");
+        fmt::print(
+            "{}, drawn for five minutes: 99th percentile frame {:.2f} ms, of which logic and draw list {:.2f}; "
+            "{:.0f} MiB\n",
+            drawing.game, figures[1], figures[0], figures[2]);
+    }
+}
+
 }  // namespace
 }  // namespace frostfin
 
-// With a name, only that figure is taken: launch, growth, rest or motion.
+// With a name, only that figure is taken: launch, growth, rest, motion or drawing.
 int main(int argc, char** argv) {
     using namespace frostfin;
     setenv("SDL_VIDEODRIVER", "offscreen", false);
@@ -194,6 +279,7 @@ int main(int argc, char** argv) {
                    visits[1]);
     }
     if (wanted("motion")) measureMotion();
+    if (wanted("drawing")) measureDrawing();
     if (wanted("rest")) {
         const Figures rest = take(idleShareOfCore);
         fmt::print("a screen on which nothing moves: {:.2f} % of a core, {:.2f} of it on the main thread\n",

@@ -18,6 +18,8 @@ public:
     /// Distortion: offsets of the top-left, bottom-left, bottom-right and top-right corners.
     std::array<Point, 4> corners{};
 
+    /// Shared by every picture made from it, so that one capture can be shown in many places.
+    const std::shared_ptr<Texture>& texture() const { return pTexture; }
     /// The file it was made from; empty for a capture.
     const std::string& file() const { return pFile; }
     /// The edge of the opaque pixels in local coordinates, within about `coarseness` pixels.
