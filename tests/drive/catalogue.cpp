@@ -21,6 +21,11 @@ std::map<std::string, Ending>& endings() {
     return all;
 }
 
+std::map<std::string, Audience>& audiences() {
+    static std::map<std::string, Audience> all;
+    return all;
+}
+
 std::vector<Place>& unreachedGames() {
     static std::vector<Place> all;
     return all;
@@ -78,9 +83,10 @@ void enterScene(Child& child, const std::string& name) {
 
 }  // namespace
 
-Autoplayer::Autoplayer(const std::string& key, Play play, Ending ending) {
+Autoplayer::Autoplayer(const std::string& key, Play play, Ending ending, Audience audience) {
     autoplayers()[key] = std::move(play);
     endings()[key] = ending;
+    audiences()[key] = audience;
 }
 
 const Play& Autoplayer::of(const std::string& key) {
@@ -91,6 +97,11 @@ const Play& Autoplayer::of(const std::string& key) {
 Ending Autoplayer::endingOf(const std::string& key) {
     of(key);
     return endings()[key];
+}
+
+Audience Autoplayer::audienceOf(const std::string& key) {
+    of(key);
+    return audiences()[key];
 }
 
 UnreachedGame::UnreachedGame(Place place) {

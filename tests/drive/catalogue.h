@@ -35,22 +35,27 @@ WorldMap& waitForMapInput(Child& child);
 
 using Play = std::function<void(Child&)>;
 
-/// Most games end by themselves; a screen for the people who make the content steps for ever.
+/// Most games end by themselves; a free drawing, or a screen for the people who make the content, goes on for ever.
 enum class Ending { byItself, never };
+/// Children come upon every game but the screens for the people who make the content.
+enum class Audience { children, makers };
 
 /// Plays one game from its start until its ending is on its way; the driver does the rest. For a game that never
 /// ends, it steps through it and returns.
 /// The key is the game's module key, or the scene that its map icon opens.
 struct Autoplayer {
-    Autoplayer(const std::string& key, Play play, Ending ending = Ending::byItself);
+    Autoplayer(const std::string& key, Play play, Ending ending = Ending::byItself,
+               Audience audience = Audience::children);
     template <class Game>
-    Autoplayer(const std::string& key, void (*play)(Child&, Game&), Ending ending = Ending::byItself)
+    Autoplayer(const std::string& key, void (*play)(Child&, Game&), Ending ending = Ending::byItself,
+               Audience audience = Audience::children)
         : Autoplayer(
-              key, [play](Child& child) { play(child, child.game<Game>()); }, ending) {}
+              key, [play](Child& child) { play(child, child.game<Game>()); }, ending, audience) {}
 
     /// A Failure when there is none.
     static const Play& of(const std::string& key);
     static Ending endingOf(const std::string& key);
+    static Audience audienceOf(const std::string& key);
 };
 
 /// A special game that no map icon or card leads to, which the driver lists, plays and checks as a game all the same.

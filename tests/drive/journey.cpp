@@ -144,9 +144,10 @@ private:
         for (const auto& [continent, card] : kContinentCards)
             if (!gUsersManager->userHasCard(card) || map.pPollution.pLayers.at(continent)->isShown())
                 pLacking.push_back(fmt::format("a clean {} and its card", continent));
-        // Nothing leads to the games kept for the driver, nor to the dictionary's screens, which never end.
+        // Nothing leads to the games kept for the driver, nor to the dictionary's screens for the people who fill it.
         for (const Place& game : pGames)
-            if (game.isReachable && Autoplayer::endingOf(game.module) != Ending::never && !pReached.contains(game.name))
+            if (game.isReachable && Autoplayer::audienceOf(game.module) == Audience::children &&
+                !pReached.contains(game.name))
                 pLacking.push_back("a way to " + game.name);
         if (!gUsersManager->userHasCard(kFinalCard)) pLacking.emplace_back("the final card");
         pChild.expect(pLacking.empty(), fmt::format("{}", fmt::join(pLacking, "; ")));

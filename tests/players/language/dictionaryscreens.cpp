@@ -50,8 +50,8 @@ void scaleAnimals(Child& child, scalefactor& game) {
     child.expect(game.pIndex == 1, "after the last animal the first comes again");
 }
 
-const Autoplayer words("language.checkdiccionary", checkWords, Ending::never);
-const Autoplayer animals("language.scalefactor", scaleAnimals, Ending::never);
+const Autoplayer words("language.checkdiccionary", checkWords, Ending::never, Audience::makers);
+const Autoplayer animals("language.scalefactor", scaleAnimals, Ending::never, Audience::makers);
 
 }  // namespace
 }  // namespace frostfin

@@ -9,8 +9,8 @@ using SpokenInstruction = GameTest;
 // A game that speaks as it deals needs a play button, or its first word would cut the instruction off.
 TEST_F(SpokenInstruction, IsHeardToItsEndOnEnteringAnyBookGame) {
     for (const Place& game : listGames(BUILT_RESOURCES)) {
-        // The screens for the people who fill the dictionary, which never end, tell nobody what to do.
-        if (game.isSpecial || Autoplayer::endingOf(game.module) == Ending::never) continue;
+        // The screens for the people who fill the dictionary tell nobody what to do.
+        if (game.isSpecial || Autoplayer::audienceOf(game.module) == Audience::makers) continue;
         SCOPED_TRACE(game.name);
         open(game.name);
         const Sound instruction = gSoundManager->getHandlerById("instruction.mp3");
