@@ -1,0 +1,66 @@
+// What the page, its pictures and the child's eye agree on: which animals are shown, where, and which of their
+// parts are asked for. A part is the union of the outlines of some bones of the animal's rig, less the outlines of
+// the bones drawn over it, and only where the animal is painted; the picture is drawn from the same drawing.
+export const PICTURE = { x: 800, y: 555, side: 600 };
+export const PROMPT = { x: 270, y: 330, width: 440, height: 190 };
+export const DRAWING = 128; // the side of a rig's drawing, in its own units
+
+// Bones of each rig, by the part that they make up.
+export const ANIMALS = [
+  { name: 'girafa', parts: { neck: ['neck'], head: ['head', 'ear'], legs: ['legFront', 'legBack'], tail: ['tail'] } },
+  { name: 'elefante', parts: { trunk: ['trunk'], legs: ['legFront', 'legBack'], tail: ['tail'] } },
+  { name: 'cerdo', parts: { ears: ['earFar', 'earNear'], tail: ['tail'], legs: ['legFront', 'legBack'] } },
+  { name: 'gallo', parts: { wing: ['wing'], tail: ['tail'], legs: ['legUp', 'legDown'] } },
+  { name: 'caballo', parts: { head: ['head', 'ear'], tail: ['tail'], legs: ['legFront', 'legMiddle', 'legBack'] } },
+  { name: 'oveja', parts: { head: ['head', 'earLeft', 'earRight'], legs: ['legFront', 'legBack'] } },
+  { name: 'tortuga', parts: { head: ['head'], legs: ['legFar', 'legFront', 'legBack'] } },
+];
+
+// The written prompt of each part, and the voice that asks for it.
+export const WORDS = {
+  neck: { en: 'the neck', es: 'el cuello', pt: 'o pescoço', it: 'il collo', de: 'der Hals', ru: 'шея' },
+  head: { en: 'the head', es: 'la cabeza', pt: 'a cabeça', it: 'la testa', de: 'der Kopf', ru: 'голова' },
+  legs: { en: 'the legs', es: 'las patas', pt: 'as patas', it: 'le zampe', de: 'die Beine', ru: 'ноги' },
+  tail: { en: 'the tail', es: 'la cola', pt: 'o rabo', it: 'la coda', de: 'der Schwanz', ru: 'хвост' },
+  trunk: { en: 'the trunk', es: 'la trompa', pt: 'a tromba', it: 'la proboscide', de: 'der Rüssel', ru: 'хобот' },
+  ears: { en: 'the ears', es: 'las orejas', pt: 'as orelhas', it: 'le orecchie', de: 'die Ohren', ru: 'уши' },
+  wing: { en: 'the wing', es: 'el ala', pt: 'a asa', it: "l'ala", de: 'der Flügel', ru: 'крыло' },
+};
+
+export const rigOf = (yaml, name) => yaml(`../../../resource/album/tradingcards/animals/${name}.rig.yaml`);
+
+/** The rig's drawing in its own units (0..128), as our SVG. */
+export function drawingOf(yaml, name) {
+  const { stock } = rigOf(yaml, name);
+  return stock
+    ? `<stock name="${stock}" x="${DRAWING / 2}" y="${DRAWING / 2}" size="${DRAWING}"/>`
+    : `<part name="/resource/album/tradingcards/animals/_${name}"/>`;
+}
+
+/** A bone's outline as an SVG shape. */
+export function shapeOf(region, fill) {
+  const numbers = (text) => text.trim().split(/[\s,]+/).map(Number);
+  if (region.startsWith('box')) {
+    const [left, top, right, bottom] = numbers(region.slice(3));
+    return `<rect x="${left}" y="${top}" width="${right - left}" height="${bottom - top}" fill="${fill}"/>`;
+  }
+  if (region.startsWith('oval')) {
+    const [x, y, rx, ry = rx] = numbers(region.slice(4));
+    return `<ellipse cx="${x}" cy="${y}" rx="${rx}" ry="${ry}" fill="${fill}"/>`;
+  }
+  return `<polygon points="${region}" fill="${fill}"/>`;
+}
+
+/** White where the part lies, black where a bone drawn over it lies, in the drawing's units. */
+export function partShapes(yaml, name, bones) {
+  const entries = Object.entries(rigOf(yaml, name).bones).filter(([, bone]) => bone?.region);
+  const first = entries.findIndex(([bone]) => bones.includes(bone));
+  if (first < 0) throw new Error(`${name} has none of the bones ${bones}`);
+  return entries
+    .slice(first)
+    .map(([bone, { region }]) => shapeOf(region, bones.includes(bone) ? '#fff' : '#000'))
+    .join('');
+}
+
+// Every part of every animal is a round; each picture comes at most twice in a row.
+export const PUZZLES = ANIMALS.flatMap(({ name, parts }) => Object.keys(parts).map((part) => ({ name, part })));

@@ -1,0 +1,92 @@
+import { ANIMALS, DRAWING, PICTURE, PROMPT, drawingOf, partShapes, rigOf } from './_figures.mjs';
+
+// Each animal is drawn once, from its rig's drawing, and every file that says where one of its parts is comes from
+// that drawing and the rig's bone outlines: the part's mask, its lit picture and the point that the eye finds in it.
+const MARGIN = 10;
+const SCALE = (PICTURE.side - 2 * MARGIN) / DRAWING;
+const PLACE = `translate(${MARGIN} ${MARGIN}) scale(${SCALE})`;
+const LOOK_SCALE = 0.75; // of a mask's pixels, enough to find a part's middle
+
+const MASK_SHARE = 1 / 3; // a mask needs no more pixels than a finger can tell apart
+const frame = (body, share = 1) =>
+  `<svg width="${PICTURE.side * share}" height="${PICTURE.side * share}" viewBox="0 0 ${PICTURE.side} ${PICTURE.side}">${body}</svg>`;
+const white = `<filter id="white" x="-10%" y="-10%" width="120%" height="120%">
+    <feColorMatrix values="0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  0 0 0 1 0"/></filter>`;
+const widened = `<filter id="widened" x="-10%" y="-10%" width="120%" height="120%">
+    <feMorphology operator="dilate" radius="${6 / SCALE}"/>
+    <feColorMatrix values="0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  0 0 0 1 0"/></filter>`;
+const glow = `<filter id="glow" x="-20%" y="-20%" width="140%" height="140%">
+    <feColorMatrix values="0 0 0 0 1  0 0 0 0 0.84  0 0 0 0 0.1  0 0 0 0.9 0"/>
+    <feMorphology operator="dilate" radius="${3 / SCALE}"/></filter>`;
+// Under the feet: the rig's origin is the middle of the figure's lower edge.
+const shadowOf = ([x, y] = [DRAWING / 2, DRAWING - 4]) =>
+  `<ellipse cx="${MARGIN + x * SCALE}" cy="${MARGIN + y * SCALE - 6}" rx="${PICTURE.side * 0.24}" ry="20" fill="#3b3355" opacity=".18"/>`;
+
+const partMask = (id, shapes) => `<mask id="${id}" maskUnits="userSpaceOnUse" x="0" y="0" width="${DRAWING}" height="${DRAWING}">
+    <rect width="${DRAWING}" height="${DRAWING}" fill="#000"/>${shapes}</mask>`;
+
+const pictureOf = (figure, shadow) => frame(`${shadow}<g transform="${PLACE}">${figure}</g>`);
+// White where a tap is on the animal (a little beyond its edge, so that the picture is never cut), black elsewhere.
+const shapeMaskOf = (figure, shadow) =>
+  frame(`<rect width="100%" height="100%" fill="#000"/>${shadow.replace(/fill="[^"]*" opacity="[^"]*"/, 'fill="#fff"')}
+    <defs>${widened}</defs><g transform="${PLACE}"><g filter="url(#widened)">${figure}</g></g>`, MASK_SHARE);
+const partMaskOf = (figure, shapes) =>
+  frame(`<rect width="100%" height="100%" fill="#000"/><defs>${white}</defs>
+    <g transform="${PLACE}"><defs>${partMask('part', shapes)}</defs><g mask="url(#part)"><g filter="url(#white)">${figure}</g></g></g>`, MASK_SHARE);
+const litPartOf = (figure, shapes) =>
+  frame(`<defs>${glow}</defs>
+    <g transform="${PLACE}"><defs>${partMask('part', shapes)}</defs><g mask="url(#part)"><g filter="url(#glow)">${figure}</g></g></g>`, 1 / 2);
+
+/** The pixel of the mask farthest from its edge, in the picture's pixels: where a child would put a finger. */
+function middleOf({ pixels, width, height }) {
+  const inside = (i) => pixels[4 * i + 1] >= 128;
+  const distance = new Float64Array(width * height);
+  for (let i = 0; i < distance.length; i++) distance[i] = inside(i) ? Infinity : 0;
+  const at = (x, y) => (x < 0 || y < 0 || x >= width || y >= height ? 0 : distance[y * width + x]);
+  for (let y = 0; y < height; y++)
+    for (let x = 0; x < width; x++) {
+      const i = y * width + x;
+      distance[i] = Math.min(distance[i], at(x - 1, y) + 1, at(x, y - 1) + 1, at(x - 1, y - 1) + 1.4, at(x + 1, y - 1) + 1.4);
+    }
+  let best = { x: 0, y: 0, depth: 0 };
+  for (let y = height - 1; y >= 0; y--)
+    for (let x = width - 1; x >= 0; x--) {
+      const i = y * width + x;
+      distance[i] = Math.min(distance[i], at(x + 1, y) + 1, at(x, y + 1) + 1, at(x + 1, y + 1) + 1.4, at(x - 1, y + 1) + 1.4);
+      if (distance[i] > best.depth) best = { x, y, depth: distance[i] };
+    }
+  if (best.depth < 2) throw new Error('a part is too small to be tapped');
+  const toPicture = LOOK_SCALE * MASK_SHARE;
+  return [Math.round((best.x + 0.5) / toPicture), Math.round((best.y + 0.5) / toPicture)];
+}
+
+export default ({ yaml, rasterize }) => {
+  const files = {
+    'background.jpg': `
+      <svg width="1332" height="960">
+        <part name="scenery/outback" time="morning" foreground="false"/>
+      </svg>`,
+    'prompt.png': `
+      <svg width="${PROMPT.width}" height="${PROMPT.height}" viewBox="${-PROMPT.width / 2} ${-PROMPT.height / 2} ${PROMPT.width} ${PROMPT.height}">
+        <part name="kit/panel" width="${PROMPT.width - 12}" height="${PROMPT.height - 12}" border="12" radius="40"/>
+        <part name="kit/sign" of="speaker" color="{{blue}}" x="${-PROMPT.width / 2 + 58}" y="0" scale=".9"/>
+      </svg>`,
+  };
+  // Where each part is drawn, for the eye of the player: picture -> part -> point in the picture's pixels.
+  const seen = {};
+  for (const { name, parts } of ANIMALS) {
+    const figure = drawingOf(yaml, name);
+    const shadow = shadowOf(rigOf(yaml, name).origin);
+    files[`${name}.png`] = pictureOf(figure, shadow);
+    files[`${name}_shape.png`] = shapeMaskOf(figure, shadow);
+    seen[name] = {};
+    for (const [part, bones] of Object.entries(parts)) {
+      const shapes = partShapes(yaml, name, bones);
+      files[`${name}_${part}_mask.png`] = partMaskOf(figure, shapes);
+      files[`${name}_${part}.png`] = litPartOf(figure, shapes);
+      seen[name][part] = middleOf(rasterize(partMaskOf(figure, shapes), LOOK_SCALE));
+    }
+  }
+  files['parts.json'] = seen;
+  return files;
+};

@@ -1,0 +1,119 @@
+#include "core/booksystem/sceneitems/games/nature/tapbodypart.h"
+
+#include "core/booksystem/itembuilder.h"
+#include "core/booksystem/libs/localize.h"
+#include "core/booksystem/sceneitems/games/common/effects.h"
+#include "core/booksystem/soundmanager.h"
+#include "engine/data/utf8.h"
+
+namespace frostfin::nature {
+namespace {
+
+const ItemRegistration<tapbodypart> registration("nature.tapbodypart");
+
+constexpr Millis kBreath = 1400ms, kLight = 250ms, kGlow = 450ms;
+constexpr double kBreathScale = 1.015, kGlowLow = 0.55;
+
+Size sizeOf(const XmlNode& puzzle, const std::string& prefix) {
+    return {puzzle.requiredNumber(prefix + "width"), puzzle.requiredNumber(prefix + "height")};
+}
+
+Point placeOf(const XmlNode& puzzle, const std::string& prefix) {
+    return {puzzle.requiredNumber(prefix + "left"), puzzle.requiredNumber(prefix + "top")};
+}
+
+/// Stretches a mask over an object of the given size, whatever its pixels.
+std::optional<Mask> maskOver(const std::string& file, Size size) {
+    std::optional<Mask> mask = loadMask(file);
+    if (!mask) return mask;
+    const Size pixels = mask->texture->size();
+    mask->xScale = size.width / pixels.width;
+    mask->yScale = size.height / pixels.height;
+    return mask;
+}
+
+}  // namespace
+
+Ref<Group> tapbodypart::build(const ItemSource& source) {
+    beforeBuild(source);
+    if (const auto prompt = pItemXML.child("prompt")) pPrompt = newPicture(*prompt);
+    pText = newPlacedItem<simpletext>(pGameGroup, pItemXML.required("textstyle"));
+    pText->changeText();
+    // The text lies on its board, and a tap on either says the part again.
+    onTap(pPrompt ? Ref<DisplayObject>(pPrompt) : Ref<DisplayObject>(pText->pDisplayGroup), [this] { playAudio(); });
+    return pDisplayGroup;
+}
+
+void tapbodypart::nextIteration() {
+    beforeNextIteration();
+    if (pFigure) pFigure->removeSelf();
+    const XmlNode& puzzle = currentPuzzle();
+
+    const Size pictureSize = sizeOf(puzzle, "background");
+    const Point picturePlace = placeOf(puzzle, "background");
+    const Point foot{picturePlace.x, picturePlace.y + pictureSize.height / 2};
+    pFigure = newGroup(pGameGroup);
+    pFigure->setPosition(foot);
+
+    pBackground = newPicture(puzzle.requiredAttribute("background"), pictureSize, pFigure);
+    pBackground->setPosition(picturePlace - foot);
+    // Only the animal itself is the picture: a tap on the sky around it is no answer at all.
+    if (const auto shape = puzzle.attribute("backgroundmask"))
+        pBackground->mask = maskOver(pResourcePath + *shape, pictureSize);
+    onTap(pBackground, [this] {
+        gSoundManager->stopVoiceOff();
+        badAnswer(reopenInput());
+    });
+
+    const Size areaSize = sizeOf(puzzle, "toucharea");
+    pTouchArea = newPicture(puzzle.requiredAttribute("toucharea"), areaSize, pFigure);
+    pTouchArea->setPosition(placeOf(puzzle, "toucharea") - foot);
+    pTouchArea->mask = maskOver(pResourcePath + puzzle.requiredAttribute("mask"), areaSize);
+    if (!pTouchArea->mask)
+        throw XmlError(fmt::format("{} needs the mask {}", pGameModule, puzzle.requiredAttribute("mask")));
+    pTouchArea->alpha = 0;
+    pTouchArea->isHitTestable = true;
+    onTap(pTouchArea, [this] { onTapPart(); });
+    breathe(true);
+
+    const XmlNode& text = puzzle.required("text");
+    pText->changeText(utf8::upper(_->getTranslationFromXML(text).value_or("")));
+    if (pPrompt) pPrompt->toFront();
+    pText->pDisplayGroup->toFront();
+    pAudioFile = puzzle.attribute("audiofile");
+    playAudio();
+}
+
+void tapbodypart::onTapPart() {
+    gSoundManager->stopVoiceOff();
+    goodAnswer();
+    playSound("sparkle");
+    // The part lights up where it is drawn, and glows until the next animal comes.
+    tween(pTouchArea, {.alpha = 1, .time = kLight, .onComplete = [this, area = pTouchArea] {
+                           tween(area, {.alpha = kGlowLow, .time = kGlow, .iterations = kForever, .onRepeat = [area] {
+                                            area->alpha = 1;
+                                        }});
+                       }});
+    // The stars rise from the middle of the part as it is drawn, not from the middle of its picture.
+    const std::vector<Point> edge = pTouchArea->outline();
+    Point middle{};
+    const double count = static_cast<double>(std::max<std::size_t>(edge.size(), 1));
+    for (const Point& point : edge) middle = {middle.x + point.x / count, middle.y + point.y / count};
+    starBurst(pGameGroup, pGameGroup->contentToLocal(pTouchArea->localToContent(middle)));
+}
+
+// The animal breathes slowly, from its feet, and its parts with it.
+void tapbodypart::breathe(bool in) {
+    tween(pFigure,
+          {.yScale = in ? kBreathScale : 1.0, .time = kBreath, .easing = easing::inOutQuad, .onComplete = [this, in] {
+               breathe(!in);
+           }});
+}
+
+void tapbodypart::playAudio() const {
+    if (!isInputOpen() || !pAudioFile) return;
+    gSoundManager->stopVoiceOff();
+    gSoundManager->directPlayVoiceOff(*pAudioFile, pResourcePath + kSpeechFolder);
+}
+
+}  // namespace frostfin::nature

@@ -1,0 +1,34 @@
+// Tap the body part: an animal is shown, a part of it (its tail, its ears...) is written and spoken, and the child
+// taps that part. The part is an invisible picture over the animal that a mask shapes like the part, and that
+// lights up once it is found.
+#pragma once
+
+#include "core/booksystem/sceneitems/games/gameabstract.h"
+#include "core/booksystem/sceneitems/simpletext.h"
+
+namespace frostfin::nature {
+
+class tapbodypart : public gameabstract {
+public:
+    static constexpr char kSpeechFolder[] = "tapbodypart/speech/";  // under the book's folder
+
+    tapbodypart() : gameabstract("nature.tapbodypart") {}
+    Ref<Group> build(const ItemSource& source) override;
+    void nextIteration() override;
+
+    /// Speaks the part that is asked for; also the prompt's tap. Nothing while input is closed.
+    void playAudio() const;
+
+    Ref<Group> pFigure;      // the picture and its hit area, standing at the picture's foot
+    Ref<Image> pBackground;  // the animal
+    Ref<Image> pTouchArea;   // the part asked for
+    Ref<simpletext> pText;
+    Ref<Image> pPrompt;  // the board behind the text
+    std::optional<std::string> pAudioFile;
+
+private:
+    void onTapPart();
+    void breathe(bool in);
+};
+
+}  // namespace frostfin::nature
