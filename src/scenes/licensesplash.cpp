@@ -17,9 +17,9 @@ namespace {
 constexpr std::array kAnimals{"osopolar", "tigre", "jaguar", "panda", "gato", "pinguino"};
 constexpr Millis kButtonDelay = 200ms;
 constexpr double kUnseenScale = 0.001, kBeatScale = 0.95;
-// The animals' breathing, the snow and the button's beat are shown at a third of the frame rate, all in the same
-// frames, so that two frames in three are not drawn at all.
-constexpr int kIdlePace = 3;  // frames
+// The animals' breathing, the snow and the button's beat are shown at a quarter of the frame rate, all in the same
+// frames, so that three frames in four are not drawn at all.
+constexpr int kIdlePace = 4;  // frames
 
 class licensesplash : public OpeningScene {
     void build() override {
