@@ -165,13 +165,15 @@ Figures screenNobodyTouches(const std::string& scene) {
     return {all, main};
 }
 
-void measureMotion() {
-    const std::pair<const char*, std::function<Figures()>> kinds[] = {
-        {"a bare window", bareWindowAtRest},
-        {"the title", [] { return screenNobodyTouches("scenes.licensesplash"); }},
-        {"the world map", [] { return screenNobodyTouches("scenes.mainmenu"); }}};
+/// `only`, when not empty, is the one screen to measure beside the bare window: "title" or "map".
+void measureMotion(std::string_view only) {
+    const std::tuple<const char*, const char*, std::function<Figures()>> kinds[] = {
+        {"a bare window", "", bareWindowAtRest},
+        {"the title", "title", [] { return screenNobodyTouches("scenes.licensesplash"); }},
+        {"the world map", "map", [] { return screenNobodyTouches("scenes.mainmenu"); }}};
     for (int round = 0; round < 2; ++round)
-        for (const auto& [name, measure] : kinds) {
+        for (const auto& [name, key, measure] : kinds) {
+            if (!only.empty() && *key && only != key) continue;
             const Figures share = inOwnProcess(measure);
             if (share.empty()) throw Failure("a measurement died");
             fmt::print("{}, nobody touching: {:.2f} % of a core, {:.2f} of it on the main thread\n", name,
@@ -264,7 +266,8 @@ void measureDrawing() {
 }  // namespace
 }  // namespace frostfin
 
-// With a name, only that figure is taken: launch, growth, rest, motion or drawing.
+// With a name, only that figure is taken: launch, growth, rest, motion or drawing; `motion title` or `motion map` takes
+// that screen alone beside the bare window.
 int main(int argc, char** argv) {
     using namespace frostfin;
     setenv("SDL_VIDEODRIVER", "offscreen", false);
@@ -278,7 +281,7 @@ int main(int argc, char** argv) {
         fmt::print("growth over {} game visits: {:.1f} MiB, with a peak of {:.0f} MiB\n", kVisits, visits[0],
                    visits[1]);
     }
-    if (wanted("motion")) measureMotion();
+    if (wanted("motion")) measureMotion(argc > 2 ? argv[2] : "");
     if (wanted("drawing")) measureDrawing();
     if (wanted("rest")) {
         const Figures rest = take(idleShareOfCore);

@@ -1,6 +1,7 @@
 #include "engine/particles/emitter.h"
 
 #include "engine/data/json.h"
+#include "engine/display/pace.h"
 #include "engine/render/painter.h"
 #include "engine/render/polygon.h"
 #include "engine/render/texture.h"
@@ -59,6 +60,13 @@ bool Emitter::isEmitting() const {
 
 void Emitter::update() {
     if (pIsPaused) return;
+    ++pFramesOwed;
+    if (!isPacedFrame(stepsEvery)) return;
+    for (; pFramesOwed > 0 && !isRemoved(); --pFramesOwed) step();
+    pFramesOwed = 0;
+}
+
+void Emitter::step() {
     for (Particle& particle : pParticles) particle.advance(pSettings, kFrameSeconds);
     std::erase_if(pParticles, std::not_fn(&Particle::isAlive));
 

@@ -22,6 +22,9 @@ public:
     void pause();
     bool isEmitting() const;
 
+    /// Frames between the steps that are shown, for idle motion that needs few. The particles keep their time.
+    int stepsEvery = 1;
+
     std::optional<Rect> localBounds() const override { return {}; }
     void draw(Painter& painter) const override;
 
@@ -32,6 +35,7 @@ private:
     enum class State { emitting, stopped, spent };
 
     void update();
+    void step();
     void emit(double seconds);
 
     EmitterSettings pSettings;
@@ -41,7 +45,8 @@ private:
     State pState = State::emitting;
     bool pIsPaused = false;
     double pElapsed = 0;
-    double pOwed = 1;  // particles due but not yet born
+    double pOwed = 1;     // particles due but not yet born
+    int pFramesOwed = 0;  // not yet stepped
     Owner pFrames;
 };
 

@@ -25,7 +25,9 @@ constexpr double kMargin = 2;  // pixels round a change, for edges that fall bet
 // Each rectangle costs a pass through the batches that reach it: two are joined when that adds less than this
 // many pixels to draw.
 constexpr double kJoiningArea = 48 * 48;
-constexpr std::size_t kMostRects = 12;
+// Enough that snow or sparkles over the whole screen stay many small rectangles, rather than a few that cover most
+// of it; where the passes grow too many, the rasteriser draws the rectangle round them all instead.
+constexpr std::size_t kMostRects = 24;
 constexpr double kMostShare = 0.6;              // of the screen, beyond which one pass over all of it is cheaper
 constexpr std::size_t kMostPairings = 1 << 16;  // of batches weighed against each other
 
@@ -121,6 +123,7 @@ public:
     void add(const Rect& bounds) {
         const Rect rect = bounds.intersected(pClip);
         if (rect.width() < 0 || rect.height() < 0) return;
+        if (pHasRect && pRect.united(rect) == pRect) return;
         if (pHasRect && wasteOfJoining(pRect, rect) <= kJoiningArea) {
             pRect = pRect.united(rect);
             return;

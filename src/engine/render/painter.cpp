@@ -80,9 +80,13 @@ double Painter::pixelScale() const {
 void Painter::triangles(const std::shared_ptr<Texture>& texture, std::span<const Vertex> vertices,
                         std::span<const std::uint16_t> indices, std::optional<BlendMode> blendMode) {
     if (std::ranges::any_of(indices, [&](std::size_t index) { return index >= vertices.size(); })) return;
-    for (const Vertex& vertex : vertices)
-        pMesh.addVertex(pInherited.toPixels(vertex.position), premultiplied(faded(vertex.color)),
-                        texture ? vertex.uv : Point{});
+    // A skeleton's slot gives all of its corners one colour.
+    std::optional<Color> last;
+    Pixel pixel;
+    for (const Vertex& vertex : vertices) {
+        if (last != vertex.color) pixel = premultiplied(faded(vertex.color)), last = vertex.color;
+        pMesh.addVertex(pInherited.toPixels(vertex.position), pixel, texture ? vertex.uv : Point{});
+    }
     pMesh.indices.assign(indices.begin(), indices.end() - indices.size() % 3);
 
     double uvArea = 0, localArea = 0;

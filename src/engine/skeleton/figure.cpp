@@ -20,6 +20,7 @@ void SkeletonFigure::restSlots() {
 bool SkeletonFigure::wear(const std::string& skin) {
     if (!pData->skins.contains(skin)) return false;
     pSkin = skin;
+    for (auto& stale : pPosed) stale.mesh = nullptr;
     return true;
 }
 
@@ -44,9 +45,13 @@ const SkinnedMesh* SkeletonFigure::meshOf(std::size_t slot, const std::string& a
 
 SkeletonFigure::PosedMesh* SkeletonFigure::posed(std::size_t slot) const {
     const auto& [color, attachment] = slots[slot];
-    const SkinnedMesh* mesh = attachment && color.a > 0 ? meshOf(slot, *attachment) : nullptr;
-    if (!mesh) return nullptr;
+    if (!attachment || !(color.a > 0)) return nullptr;
     PosedMesh& result = pPosed[slot];
+    // Looking the mesh up by name is what most of a still figure's frame would cost.
+    if (result.mesh && result.attachment == *attachment) return &result;
+    const SkinnedMesh* mesh = meshOf(slot, *attachment);
+    if (!mesh) return nullptr;
+    result.attachment = *attachment;
     if (std::exchange(result.mesh, mesh) == mesh) return &result;
 
     result.vertices.clear();

@@ -35,7 +35,8 @@ protected:
 
 private:
     struct PosedMesh {
-        const SkinnedMesh* mesh = nullptr;
+        const SkinnedMesh* mesh = nullptr;  // null when the bones have moved since
+        std::string attachment;             // that `mesh` was found for, in the skin worn
         std::vector<Vertex> vertices;
         Rect bounds;
     };

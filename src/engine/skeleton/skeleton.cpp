@@ -1,5 +1,6 @@
 #include "engine/skeleton/skeleton.h"
 
+#include "engine/display/pace.h"
 #include "engine/skeleton/track.h"
 
 namespace frostfin {
@@ -124,9 +125,14 @@ AnimationTrack& Skeleton::trackAt(int index) {
 
 void Skeleton::update() {
     const bool hasRun = std::exchange(pRanLastFrame, !pIsPaused);
-    if (pIsPaused || std::ranges::none_of(pTracks, [](const auto& entry) { return entry.second->current(); })) return;
-
-    for (const auto& [index, track] : pTracks) track->advance(hasRun ? 1.0 / kFramesPerSecond : 0);
+    if (pIsPaused || std::ranges::none_of(pTracks, [](const auto& entry) { return entry.second->current(); })) {
+        pFramesOwed = 0;
+        return;
+    }
+    pFramesOwed = hasRun ? pFramesOwed + 1 : 0;
+    if (pFramesOwed && !isPacedFrame(posesEvery)) return;
+    const double seconds = static_cast<double>(std::exchange(pFramesOwed, 0)) / kFramesPerSecond;
+    for (const auto& [index, track] : pTracks) track->advance(seconds);
     for (const auto& [index, track] : pTracks) track->releaseReplaced();
     for (const auto& [index, track] : pTracks) track->apply();
     pFigure->updateWorldTransform();

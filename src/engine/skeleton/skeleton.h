@@ -79,6 +79,10 @@ public:
     void resume();
     Handle onSpine(std::function<void(const SpineEvent&)> listener);
 
+    /// Frames between the poses that are shown, for idle motion that needs few. The animations keep their time,
+    /// and their events come at the next pose.
+    int posesEvery = 1;
+
 protected:
     void release() override;
 
@@ -95,6 +99,7 @@ private:
     Owner pFrames;
     bool pIsPaused = false;
     bool pRanLastFrame = false;
+    int pFramesOwed = 0;  // that the tracks have not yet been advanced by
 };
 
 }  // namespace frostfin

@@ -4,6 +4,7 @@
 
 #include "core/libs/autosizedimage.h"
 #include "engine/base/random.h"
+#include "engine/display/pace.h"
 #include "engine/display/shapes.h"
 #include "engine/particles/emitter.h"
 #include "scenes/worldmap/continenttable.h"
@@ -40,9 +41,14 @@ struct Sway {
     }
 };
 
+// The smog's drift and the fire are shown at a third of the frame rate, in the same frames, so that two frames in
+// three are not drawn at all: slow drift needs no more, and the fire is small.
+constexpr int kIdlePace = 3;  // frames
+
 void wobble(DisplayObject& cloud) {
     cloud.everyFrame([&cloud, home = cloud.position(), across = Sway{}, down = Sway{}]() mutable {
-        cloud.setPosition(home + Point{across.next(), down.next()});
+        const Point drift{across.next(), down.next()};
+        if (isPacedFrame(kIdlePace)) cloud.setPosition(home + drift);
     });
 }
 
@@ -65,7 +71,7 @@ void addTractors(const Ref<Group>& layer) {
 }
 
 void addFire(const Ref<Group>& layer) {
-    newEmitter(layer, "resource/particles/fire.json", {1350, 300});
+    if (const auto fire = newEmitter(layer, "resource/particles/fire.json", {1350, 300})) fire->stepsEvery = kIdlePace;
 }
 
 void addSmog(const Ref<Group>& layer) {

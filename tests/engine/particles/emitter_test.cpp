@@ -54,6 +54,20 @@ TEST_F(EmitterTest, AStreamFliesUnderGravityFreezesInAPauseAndDrainsAfterAStop) 
     EXPECT_FALSE(emitter->isRemoved());
 }
 
+TEST_F(EmitterTest, APacedEmitterStepsInOneFrameOfEveryFewAndKeepsItsRate) {
+    const auto emitter = emitterWith(R"("maxParticles": 30, "angle": -90, "speed": 200)");
+    emitter->stepsEvery = 3;
+    run(2s);
+    EXPECT_NEAR(drawn().size(), 30, 1);
+    int changes = 0;
+    for (int frame = 0; frame < 6; ++frame) {
+        const auto before = drawn();
+        step();
+        changes += drawn() != before;
+    }
+    EXPECT_EQ(changes, 2);
+}
+
 TEST_F(EmitterTest, RadialParticlesSpiralInwards) {
     emitterWith(R"("maxParticles": 1, "emitterType": 1, "maxRadius": 200, "minRadius": 0, "rotatePerSecond": 180)");
     step(16);

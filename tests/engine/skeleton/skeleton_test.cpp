@@ -86,6 +86,20 @@ TEST_F(SkeletonTest, APauseLosesNoTimeAndAnUnknownNameChangesNothing) {
     EXPECT_NEAR(arm().x, 11, 1e-6);
 }
 
+TEST_F(SkeletonTest, APacedSkeletonPosesInOneFrameOfEveryFewAndLosesNoTime) {
+    skeleton->posesEvery = 3;
+    skeleton->setAnimation(0, "slide", false);
+    int poses = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        const double before = arm().x;
+        step();
+        if (arm().x == before) continue;
+        ++poses;
+        EXPECT_NEAR(arm().x, frame, 1e-6);  // the first frame poses at the start
+    }
+    EXPECT_EQ(poses, 4);
+}
+
 TEST_F(SkeletonTest, AMixFadesOutWhatTheNextAnimationDoesNotMove) {
     skeleton->setMix("raise", "slide", 0.2);
     skeleton->setAnimation(0, "raise", true);
