@@ -3,6 +3,7 @@
 #include "core/booksystem/sceneitems/games/maths/matchoperations.h"
 #include "core/booksystem/sceneitems/elasticbutton.h"
 #include "drive/catalogue.h"
+#include "players/maths/checkedboard.h"
 #include "players/maths/sums.h"
 
 namespace frostfin {
@@ -48,19 +49,7 @@ void solve(Child& child, matchoperations& game) {
 }
 
 void play(Child& child, matchoperations& game) {
-    for (int round = 1; round <= game.pIterations; ++round) {
-        child.waitForTurn();
-        child.expect(game.pIteration == round && !child.isGameOver(), "only a right board ends a round");
-        if (round == 1) {
-            child.makeMistake([&] { placeWrongly(child, game); });
-            child.waitForTurn();
-        }
-        if (round == 2) child.midPlay();
-        solve(child, game);
-        child.waitFor([&] { return !game.isInputOpen() || child.isGameOver(); }, "the board to be judged");
-        child.run(1s);
-        child.expect(game.pGameFinished || child.isGameOver(), "the right stones win the round");
-    }
+    playCheckedBoards(child, game, placeWrongly, solve, "stones");
 }
 
 const Autoplayer autoplayer("maths.matchoperations", play);

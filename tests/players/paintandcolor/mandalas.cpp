@@ -2,28 +2,12 @@
 // round, sees each stroke come out in every twelfth of it, and goes on until the star comes.
 #include "core/booksystem/sceneitems/games/paintandcolor/mandalas.h"
 
-#include "core/booksystem/bookmanager.h"
-#include "core/usersmanagement/progressmanager.h"
-#include "core/usersmanagement/usersmanager.h"
-#include "drive/catalogue.h"
+#include "players/paintandcolor/freedrawing.h"
 
 namespace frostfin {
 namespace {
 
 using paintandcolor::mandalas;
-
-void choose(Child& child, mandalas& game, const std::string& tool, std::size_t option) {
-    const auto& tools = game.pMenu->pTools;
-    const auto found = std::ranges::find(tools, tool, &ToolsMenu::Tool::pId);
-    child.expect(found != tools.end(), "the menu has the tool " + tool);
-    child.tap(found->icon);
-    if (tool == "reset") return child.run(300ms);
-    const ToolsMenu::Strip& strip = game.pMenu->pSubmenus.at(tool);
-    child.waitFor([&] { return strip.group->xScale > 0.98 && strip.group->xScale < 1.02; }, "the strip to unfold", 5s);
-    child.run(600ms);
-    child.tap(strip.options.at(option % strip.options.size()).object);
-    child.waitFor([&] { return strip.group->xScale < 0.01; }, "the strip to fold", 5s);
-}
 
 // A loop round part of the mandala, from the centre outwards, that crosses a few sectors.
 std::vector<Point> loop(Point centre, double radius, int turn) {
@@ -42,9 +26,9 @@ void play(Child& child, mandalas& game) {
     const Point centre = game.pSections.front().group->localToContent({});
     const double radius = game.pPlaceHolder->contentBounds().width() / 2;
     for (int turn = 0; !game.pReward->isGiven(); ++turn) {
-        if (turn % 3 == 0) choose(child, game, "color", static_cast<std::size_t>(turn / 3));
-        if (turn % 5 == 1) choose(child, game, "pencilsize", static_cast<std::size_t>(turn / 5 + 1));
-        if (turn % 7 == 2) choose(child, game, "paper", static_cast<std::size_t>(turn / 7 + 1));
+        if (turn % 3 == 0) chooseTool(child, *game.pMenu, "color", static_cast<std::size_t>(turn / 3));
+        if (turn % 5 == 1) chooseTool(child, *game.pMenu, "pencilsize", static_cast<std::size_t>(turn / 5 + 1));
+        if (turn % 7 == 2) chooseTool(child, *game.pMenu, "paper", static_cast<std::size_t>(turn / 7 + 1));
         child.trace(loop(centre, radius, turn));
         // What is drawn is in live lines, twelve at a time, or already flattened into each sector's picture.
         child.expect(
@@ -52,18 +36,12 @@ void play(Child& child, mandalas& game) {
             "a stroke shows in every sector");
         if (turn == 2) child.midPlay();
         if (turn == 8) {
-            choose(child, game, "reset", 0);
+            chooseTool(child, *game.pMenu, "reset", 0);
             child.expect(game.pLines.empty(), "the bin erases the drawing");
         }
         child.run(300ms);
     }
-    child.waitFor([&] { return game.pReward->pStar->alpha < 0.01; }, "the star to go");
-    files().settle();
-    progressmanager progress;
-    progress.load();
-    child.expect(progress.isGameCompleted(gUsersManager->getCurrentUserId(), gBookManager->pId.value_or(""),
-                                          mandalas::kProgressName),
-                 "the mandala is stored as done");
+    expectStoredAsDone(child, *game.pReward, mandalas::kProgressName);
 }
 
 const Autoplayer autoplayer("paintandcolor.mandalas", play, Ending::never);
