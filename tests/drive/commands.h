@@ -11,7 +11,7 @@ bool play(const DriveOptions& options, const Names& names);
 bool journey(const DriveOptions& options);
 bool monkey(const DriveOptions& options, const Names& names, int frames);
 bool script(const DriveOptions& options, const std::filesystem::path& file);
-bool gallery(const DriveOptions& options, const std::filesystem::path& folder);
+bool gallery(const DriveOptions& options, const std::filesystem::path& folder, const Names& names);
 bool bench(const DriveOptions& options, const Names& names);
 /// Watches each place at its start, as its first round opens and in mid-play, for things out of reach or sight.
 bool layout(const DriveOptions& options, const Names& names, bool screensOnly);

@@ -2,9 +2,9 @@
 
 namespace frostfin {
 
-bool gallery(const DriveOptions& options, const std::filesystem::path& folder) {
+bool gallery(const DriveOptions& options, const std::filesystem::path& folder, const Names& names) {
     std::filesystem::create_directories(folder);
-    return attemptEach(options, listPlaces(options.resources), [&](Child& child, const Place& place) {
+    return attemptEach(options, choose(listPlaces(options.resources), names), [&](Child& child, const Place& place) {
         std::string stem = place.name;
         std::ranges::replace(stem, '/', '-');
         open(child, place);

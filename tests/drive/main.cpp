@@ -64,9 +64,10 @@ int main(int argc, char** argv) {
     command("script", "Run a file of commands", [&] { return script(options, path); })
         ->add_option("FILE", path)
         ->required();
-    command("gallery", "Photograph every screen and game", [&] { return gallery(options, path); })
-        ->add_option("DIR", path)
-        ->required();
+    auto* photograph = command("gallery", "Photograph every screen and game, or those named",
+                               [&] { return gallery(options, path, names); });
+    photograph->add_option("DIR", path)->required();
+    photograph->add_option("NAME", names);
     auto* layOut = command("layout", "Check that what a child touches or watches is seen whole and clear of the bars",
                            [&] { return layout(options, names, screensOnly); });
     layOut->add_option("NAME", names);
