@@ -42,16 +42,18 @@ bool holdsWhatIsAsked(const findwords& game, const std::string& word) {
     return plainLetters(word).find(asked) != std::string::npos;
 }
 
-void playFindWords(Child& child, findwords& game) {
+/// Every round: taps one button that does not show what is asked for, once in a play, and then every one that does.
+/// `what` names the things sought, for the failures.
+void tapEveryRightButton(Child& child, buttonsgame& game,
+                         const std::function<bool(const buttonsgame::Button&)>& isRight, const std::string& what) {
     bool mistaken = false;
     for (int round = 1; round <= game.pIterations; ++round) {
         child.waitForTurn();
-        child.expect(game.pIteration == round && !child.isGameOver(), "only finding every word ends a round");
+        child.expect(game.pIteration == round && !child.isGameOver(), "only finding every " + what + " ends a round");
         child.run(kDealt);
         std::vector<Ref<Group>> right, wrong;
-        for (const auto& button : game.pButtons)
-            (holdsWhatIsAsked(game, read(button.face)) ? right : wrong).push_back(button.face);
-        child.expect(!right.empty(), "some word holds what is asked for");
+        for (const auto& button : game.pButtons) (isRight(button) ? right : wrong).push_back(button.face);
+        child.expect(!right.empty(), "some button shows the " + what);
         if (!mistaken && !wrong.empty()) {
             child.makeMistake([&] { child.tap(wrong.front()); });
             child.waitForTurn();
@@ -59,12 +61,18 @@ void playFindWords(Child& child, findwords& game) {
         }
         if (round == 2) child.midPlay();
         for (const auto& face : right) {
-            child.expect(game.isInputOpen(), "the round stays open until every word is found");
+            child.expect(game.isInputOpen(), "the round stays open until every " + what + " is found");
             child.tap(face);
             child.run(kBetweenTaps);
         }
         child.waitFor([&] { return !game.isInputOpen() || child.isGameOver(); }, "the round to be won");
     }
+}
+
+void playFindWords(Child& child, findwords& game) {
+    tapEveryRightButton(
+        child, game, [&](const buttonsgame::Button& button) { return holdsWhatIsAsked(game, read(button.face)); },
+        "word");
 }
 
 const Autoplayer findWordsPlayer("language.findwords", playFindWords);
@@ -76,27 +84,8 @@ bool showsTheLetter(const findthem& game, const buttonsgame::Button& button) {
 }
 
 void playFindThem(Child& child, findthem& game) {
-    bool mistaken = false;
-    for (int round = 1; round <= game.pIterations; ++round) {
-        child.waitForTurn();
-        child.expect(game.pIteration == round && !child.isGameOver(), "only finding every letter ends a round");
-        child.run(kDealt);
-        std::vector<Ref<Group>> right, wrong;
-        for (const auto& button : game.pButtons) (showsTheLetter(game, button) ? right : wrong).push_back(button.face);
-        child.expect(!right.empty(), "some button shows the letter");
-        if (!mistaken && !wrong.empty()) {
-            child.makeMistake([&] { child.tap(wrong.front()); });
-            child.waitForTurn();
-            mistaken = true;
-        }
-        if (round == 2) child.midPlay();
-        for (const auto& face : right) {
-            child.expect(game.isInputOpen(), "the round stays open until every letter is found");
-            child.tap(face);
-            child.run(kBetweenTaps);
-        }
-        child.waitFor([&] { return !game.isInputOpen() || child.isGameOver(); }, "the round to be won");
-    }
+    tapEveryRightButton(
+        child, game, [&](const buttonsgame::Button& button) { return showsTheLetter(game, button); }, "letter");
 }
 
 const Autoplayer findThemPlayer("language.findthem", playFindThem);
