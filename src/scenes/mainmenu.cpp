@@ -34,6 +34,7 @@ void mainmenu::addOptionsMenu() {
     view()->insert(pOptionsMenu->pDisplayGroup);
     pOptionsMenu->pDisplayGroup->setPosition(
         {screen().content.width - kMenuMargin - gWideScreenCorrection, kMenuMargin});
+    pMap->keepClearOf(pOptionsMenu->pMainButton);
 }
 
 void mainmenu::show(Phase phase) {

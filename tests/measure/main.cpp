@@ -98,9 +98,11 @@ Figures growthOverVisits() {
     return {residentMiB() - before, peakResidentMiB()};
 }
 
-// On the desktop side, so that polling the window and mixing sound count.
-Figures idleShareOfCore() {
+// On the desktop side, so that polling the window counts, and mixing the screen's music where there is a device.
+Figures idleShareOfCore(bool hasSoundDevice) {
     constexpr int kFrames = 10 * kFramesPerSecond;
+    // A list of drivers that names none but an unknown one leaves the sound library none to open.
+    if (!hasSoundDevice) setenv("ALSOFT_DRIVERS", "none", true);
     const TemporaryFolder folder;
     platform::Desktop desktop({}, folder.roots(kOptions.resources));
     App app(desktop.platform(), {});
@@ -283,9 +285,12 @@ int main(int argc, char** argv) {
     }
     if (wanted("motion")) measureMotion(argc > 2 ? argv[2] : "");
     if (wanted("drawing")) measureDrawing();
-    if (wanted("rest")) {
-        const Figures rest = take(idleShareOfCore);
-        fmt::print("a screen on which nothing moves: {:.2f} % of a core, {:.2f} of it on the main thread\n",
-                   100 * rest[0], 100 * rest[1]);
-    }
+    if (wanted("rest"))
+        for (const bool hasSoundDevice : {false, true}) {
+            const Figures rest = inOwnProcess([&] { return idleShareOfCore(hasSoundDevice); });
+            if (rest.empty()) throw Failure("a measurement died");
+            fmt::print("a screen on which nothing moves, {}: {:.2f} % of a core, {:.2f} of it on the main thread\n",
+                       hasSoundDevice ? "its music mixed for a loudspeaker" : "with no sound device", 100 * rest[0],
+                       100 * rest[1]);
+        }
 }

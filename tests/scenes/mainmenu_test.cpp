@@ -173,6 +173,24 @@ TEST_F(WorldMapTest, DraggingKeepsTheScreenCoveredAndOpensAContinentOnlyWhenZoom
     EXPECT_EQ(music(), "menu");
 }
 
+// At this size Africa's zoom would put Asia's icon under the options button, which would take the taps meant for it.
+TEST_F(WorldMapTest, ANeighboursIconGivesWayToTheButtonsWhileTheMapIsZoomedIn) {
+    openMap();
+    const Continent& asia = *map().getWorldIconByName("asia");
+    const Point options{1220, 60};
+    zoomTo("africa");
+    EXPECT_EQ(asia.pIcon->alpha, 0);
+    for (const Continent& continent : map().pContinents) {
+        const bool isShown = !continent.isActive() && continent.pIcon->alpha > 0;
+        EXPECT_FALSE(isShown && continent.pIcon->contentBounds().touches(Rect::around(options, {113, 113})))
+            << continent.pPlan.pId;
+    }
+
+    tap(scenelayer::findLiveItem("magnifier")->pDisplayGroup->localToContent({}));
+    run(2s);
+    EXPECT_EQ(asia.pIcon->alpha, 1);
+}
+
 TEST_F(WorldMapTest, TheMusicAskedForWhileTheOptionIsOffPlaysWhenItIsSwitchedOn) {
     openMap();
     const auto pressSwitch = [this] {

@@ -12,9 +12,15 @@ Transition::Transition(Effect effect, Millis time, Ref<Group> from, Ref<Group> t
       pTo(std::move(to)),
       pCurtain(std::move(curtain)) {
     if (effect != Effect::fade) return;
-    // With nothing to fade out, a fade starts at its middle.
-    if (pFrom) pEnd += time;
     pDuration += time;
+    if (pFrom) {
+        pEnd += time;
+        return;
+    }
+    // With nothing to fade out, a fade starts at its middle, the curtain closed. That is the app's first scene, which
+    // begins before the first step: the first frame, a step later, shows the closed curtain still, so that nothing
+    // beneath it has to be decoded or drawn before the window shows something.
+    pEnd += kFrameTime;
 }
 
 void Transition::skipToEnd() {

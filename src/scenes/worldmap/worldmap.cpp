@@ -96,14 +96,20 @@ void WorldMap::zoomMap(const Continent* continent) {
     if (pTakesInput) pMusic.play(Jukebox::kMain);
 }
 
-// A neighbour's icon that the zoom would slice at the screen's edge gives way, until the map zooms out again.
+// A neighbour's icon that the zoom would slice at the screen's edge, or put under a button, gives way until the map
+// zooms out again.
 void WorldMap::hideCutIcons(const Continent& open) {
     restoreCutIcons();
     const Rect seen = Rect::around(screen().centre(), kAlwaysSeen);
+    const auto meetsButton = [this](const Rect& bounds) {
+        return std::ranges::any_of(pKeptClear, [&](const Ref<DisplayObject>& button) {
+            return !button->isRemoved() && bounds.touches(button->contentBounds());
+        });
+    };
     for (Continent& continent : pContinents) {
         if (&continent == &open || continent.isActive()) continue;
         const Rect bounds = boundsAfterZoom(continent.pIcon, open.pPlan.pZoomScale, open.pPlan.pZoomCenter);
-        if (bounds.intersected(seen) == bounds) continue;
+        if (bounds.intersected(seen) == bounds && !meetsButton(bounds)) continue;
         continent.pIcon->animate({.alpha = 0, .time = 300ms});
         pCutIcons.push_back(&continent);
     }

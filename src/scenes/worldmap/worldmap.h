@@ -24,6 +24,9 @@ public:
     void activateContinent(Continent& continent, bool force);
     /// The child's turn: input goes on, and the continents' icons and the buttons come in.
     void handOver();
+    /// A neighbour's icon gives way, while the map is zoomed in, where it would meet this button that stands above
+    /// the map, as it does where the screen's edge would slice it.
+    void keepClearOf(Ref<DisplayObject> button) { pKeptClear.push_back(std::move(button)); }
     void showWorldIcons() { fadeWorldIcons(1); }
     void hideWorldIcons() { fadeWorldIcons(0); }
     /// Ends the music, and whatever waits for a voice or a launch.
@@ -58,6 +61,7 @@ private:
     bool pTakesInput = false;
     Owner pLaunch;
     std::vector<Continent*> pCutIcons;  // hidden while the map is zoomed in
+    std::vector<Ref<DisplayObject>> pKeptClear;
 };
 
 }  // namespace frostfin

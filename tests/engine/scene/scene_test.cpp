@@ -102,6 +102,26 @@ TEST_F(Scenes, FadesGoThroughBlackForScenesButNotForOverlays) {
     EXPECT_TRUE(looksAfter(100ms, {0.5, 1, 0.5}));
 }
 
+/// No scene yet, as when the app starts: its first scene begins before the first step, and the first frame after it.
+class FirstScene : public EngineTest, public Script {
+protected:
+    FirstScene() { gScript = this; }
+    ~FirstScene() override { endEngine(); }
+};
+
+TEST_F(FirstScene, FadesInFromTheClosedCurtainThatTheFirstFrameShows) {
+    const auto red = [] { return engine().renderer().snapshot().at(100, 400).r; };
+    scenes().gotoScene("a", kFade);
+    newRect(scenes().current()->view(), screen().area(), {1, 0, 0});
+    step();
+    EXPECT_EQ(red(), 0);
+    run(150ms);
+    EXPECT_GT(red(), 60);
+    EXPECT_LT(red(), 200);
+    run(200ms);
+    EXPECT_EQ(red(), 255);
+}
+
 TEST_F(Scenes, AKeptSceneComesBackInPlaceWithItsNewParametersAfterAnyEffect) {
     struct Level : SceneParams {
         int number = 0;

@@ -1,5 +1,6 @@
 #include "core/booksystem/sceneitems/games/arcade/slingshotchooselevel.h"
 
+#include "core/booksystem/libs/localize.h"
 #include "core/booksystem/sceneitems/games/arcade/slingshot.h"
 #include "core/libs/advancedtext.h"
 #include "core/libs/autosizedimage.h"
@@ -16,7 +17,10 @@ constexpr int kColumns = 5;
 constexpr Point kFirstButton{-280, -90};  // from the middle of the panel
 constexpr double kButtonPitch = 140;
 constexpr Millis kChoiceDelay = 500ms;
-constexpr Point kTickPlace{40, 40}, kLockPlace{35, 35};  // from the middle of a button
+// From the middle of a button, in its corners, clear of the number. The lock hangs over the lower edge.
+constexpr Point kTickPlace{40, 40}, kLockPlace{44, 50}, kCardPlace{46, -50};
+constexpr Size kLockSize{50, 58};
+constexpr double kTitleRoom = 600;  // between the ends of the ribbon
 // A level that cannot be played yet is paler than one that can.
 constexpr Filter kLockedLook{.kind = Filter::Kind::saturation, .intensity = 0.3};
 
@@ -24,10 +28,11 @@ struct Params : SceneParams {
     GameLink item;
 };
 
-void addLabel(const Ref<Group>& parent, const std::string& text, Point position, double fontSize, double shadow) {
-    newAdvancedText(parent,
-                    {.text = text, .x = position.x, .y = position.y, .font = "Lobster1.4", .fontSize = fontSize},
-                    {.shadow = TextShadow{.distance = shadow}, .stroke = TextStroke{.width = 4}});
+Ref<AdvancedTextObject> addLabel(const Ref<Group>& parent, const std::string& text, Point position, double fontSize,
+                                 double shadow) {
+    return newAdvancedText(parent,
+                           {.text = text, .x = position.x, .y = position.y, .font = "Lobster1.4", .fontSize = fontSize},
+                           {.shadow = TextShadow{.distance = shadow}, .stroke = TextStroke{.width = 4}});
 }
 
 }  // namespace
@@ -41,7 +46,8 @@ void slingshotchooselevel::open(GameItem& game) {
 void slingshotchooselevel::create() {
     newRect(view(), screen().area(), kBlack.withAlpha(0.8))->swallowInput();
     newAutoSizedImage(view(), kFolder + "popupbg.png", Size{872, 706}, screen().centre());
-    addLabel(view(), "Choose Level", screen().centre() - Point{0, 230}, 90, 8);
+    const auto title = addLabel(view(), _->t("Choose Level"), screen().centre() - Point{0, 230}, 90, 8);
+    if (title->width() > kTitleRoom) title->setScale(kTitleRoom / title->width());
     const int savedLevel = slingshot::savedLevel();
     for (int level = 1; level <= slingshot::kLevels; ++level) addButton(level, savedLevel);
 }
@@ -56,13 +62,13 @@ void slingshotchooselevel::addButton(int level, int savedLevel) {
     if (level <= savedLevel) newAutoSizedImage(button, kFolder + "minicheck.png", Size{57, 56}, kTickPlace);
     if (level > savedLevel + 1) {
         if (face) face->filter = kLockedLook;
-        newAutoSizedImage(button, kFolder + "minilock.png", Size{67, 78}, kLockPlace);
+        newAutoSizedImage(button, kFolder + "minilock.png", kLockSize, kLockPlace);
     } else {
         pressAndSpring(button,
                        {.isEnabled = [this] { return !pChosen; }, .onRelease = [this, level] { choose(level); }});
     }
     if (slingshot::holdsCard(level))
-        newAutoSizedImage(button, "resource/worldmap/minicard.png", Size{47, 69}, {40, -35})->rotation = 10;
+        newAutoSizedImage(button, "resource/worldmap/minicard.png", Size{47, 69}, kCardPlace)->rotation = 10;
 }
 
 void slingshotchooselevel::choose(int level) {
