@@ -1,6 +1,5 @@
 #include "core/booksystem/sceneitems/games/arcade/slingshotchooselevel.h"
 
-#include "core/booksystem/libs/localize.h"
 #include "core/booksystem/sceneitems/games/arcade/slingshot.h"
 #include "core/libs/advancedtext.h"
 #include "core/libs/autosizedimage.h"
@@ -42,7 +41,7 @@ void slingshotchooselevel::open(GameItem& game) {
 void slingshotchooselevel::create() {
     newRect(view(), screen().area(), kBlack.withAlpha(0.8))->swallowInput();
     newAutoSizedImage(view(), kFolder + "popupbg.png", Size{872, 706}, screen().centre());
-    addLabel(view(), _->t("Choose Level"), screen().centre() - Point{0, 230}, 90, 8);
+    addLabel(view(), "Choose Level", screen().centre() - Point{0, 230}, 90, 8);
     const int savedLevel = slingshot::savedLevel();
     for (int level = 1; level <= slingshot::kLevels; ++level) addButton(level, savedLevel);
 }
