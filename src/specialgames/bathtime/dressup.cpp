@@ -12,11 +12,13 @@ constexpr Size kWindow{160, 555};
 constexpr double kPitch = 100, kInset = 15, kWindowShift = -3;
 constexpr Millis kFade = 300ms, kToEnd = 300ms;
 
+// Every thing of the menu lies on a tile of one size, drawn with it.
+constexpr Size kTile{146, 90};
+
 const std::vector<dressup::Accessory> kAccessories{
-    {"headphones2", {159, 93}, 1}, {"headphones1", {143, 96}, 1}, {"glasses5", {144, 54}, 2},
-    {"glasses4", {141, 54}, 2},    {"glasses3", {153, 59}, 2},    {"glasses2", {156, 58}, 2},
-    {"glasses1", {161, 56}, 2},    {"hat1", {145, 80}, 1},        {"bow2", {100, 69}, 1},
-    {"bow1", {98, 70}, 3},
+    {"headphones2", kTile, 1}, {"headphones1", kTile, 1}, {"glasses5", kTile, 2}, {"glasses4", kTile, 2},
+    {"glasses3", kTile, 2},    {"glasses2", kTile, 2},    {"glasses1", kTile, 2}, {"hat1", kTile, 1},
+    {"bow2", kTile, 1},        {"bow1", kTile, 3},
 };
 
 const SceneRegistration<dressup> registration(dressup::kName);

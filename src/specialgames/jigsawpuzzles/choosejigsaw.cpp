@@ -31,7 +31,7 @@ void choosejigsaw::create() {
     // The title fills the room between the coin bar and the control bar.
     const double left = gWallet->pScoreBar ? gWallet->pScoreBar->contentBounds().right : gWideScreenCorrection;
     newAdvancedText(view(),
-                    {.text = "Choose a Jigsaw Puzzle",
+                    {.text = _->t("Choose a Jigsaw Puzzle"),
                      .x = (left + barBounds().left) / 2,
                      .y = 60,
                      .font = "Lobster1.4",

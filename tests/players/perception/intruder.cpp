@@ -50,7 +50,10 @@ void play(Child& child, intruder& game) {
     for (int round = 1; round <= game.pIterations; ++round) {
         child.waitForTurn();
         child.expect(game.pIteration == round && !child.isGameOver(), "only the odd one out ends a round");
-        if (round == 2) child.midPlay();
+        if (round == 2) {
+            child.run(1200ms);  // a picture of mid-play shows the tiles, not the moment before they pop up
+            child.midPlay();
+        }
         tapTile(child, game, true);
         child.waitFor([&] { return !game.isInputOpen() || child.isGameOver(); }, "the tile to be judged");
     }

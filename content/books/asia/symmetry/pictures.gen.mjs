@@ -1,4 +1,4 @@
-// Blossom trees in the morning, with a frame for each grid and the mirror's line between them, and a tray for the
+// A waterfall by a lotus pond, with a frame for each grid and the mirror's line between them, and a tray for the
 // palette; the dots, glossy as sweets, and the faint dot that waits for one.
 import { ANSWER, BOX, CHARACTER, COLOURS, DOT, MODEL, PALETTE } from './_layout.mjs';
 
@@ -18,7 +18,7 @@ const dot = (colour) => `
 export default () => ({
   'background.jpg': `
     <svg width="1332" height="960">
-      <part name="scenery/blossom" time="morning" foreground="false">
+      <part name="./_place">
         ${frame(MODEL)}${frame(ANSWER)}
         <path d="M666 ${MODEL[1] - BOX.height / 2 - 10}V${MODEL[1] + BOX.height / 2 + 10}" stroke="{{ink}}" stroke-width="8"
               stroke-linecap="round" stroke-dasharray="2 22"/>

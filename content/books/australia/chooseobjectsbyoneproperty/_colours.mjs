@@ -9,3 +9,4 @@ export const COLOURS = {
 };
 export const SLOTS = [226, 446, 666, 886, 1106].map((x) => ({ x, y: 640 }));
 export const PICTURE = 180;
+export const CHARACTER = { x: 1236, y: 842 };

@@ -1,4 +1,4 @@
-import { COLOURS, PICTURE, SLOTS } from './_colours.mjs';
+import { CHARACTER, COLOURS, PICTURE, SLOTS } from './_colours.mjs';
 
 export default () => `
   <part name="page/page">
@@ -14,6 +14,7 @@ export default () => `
           ${Object.entries(words).map(([lang, word]) => `<translation lang="${lang}">${word}</translation>`).join('')}</option>`).join('')}
       </options>
       <itempositions>${SLOTS.map(({ x, y }) => `<position x="${x}" y="${y}"/>`).join('')}</itempositions>
+      <part name="page/character" animal="tortuga" left="${CHARACTER.x}" top="${CHARACTER.y}" scale="0.045"/>
       <part name="page/playbutton"/>
       <part name="page/sounds"/>
     </part>

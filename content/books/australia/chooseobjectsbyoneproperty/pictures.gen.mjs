@@ -1,4 +1,4 @@
-import { COLOURS, PICTURE, SLOTS } from './_colours.mjs';
+import { CHARACTER, COLOURS, PICTURE, SLOTS } from './_colours.mjs';
 
 // Each thing on a plain white plate, so that nothing but the thing itself shows a colour.
 const thing = (stock) => `
@@ -14,6 +14,7 @@ export default () => ({
       <part name="scenery/beach" time="day" foreground="false">
         <part name="kit/panel" x="666" y="290" width="720" height="170"/>
         ${SLOTS.map(({ x, y }) => `<part name="kit/shadow" x="${x}" y="${y + 96}" width="170" height="30"/>`).join('')}
+        <part name="kit/shadow" x="${CHARACTER.x}" y="${CHARACTER.y}" width="160"/>
       </part>
     </svg>`,
   'audiobutton.png': `

@@ -1,4 +1,4 @@
-// A beach at midday, the baskets' shadows, and the white basket and ball that the game tints.
+// Sea stacks off a clifftop, the baskets' shadows, and the white basket and ball that the game tints.
 import { BALL, BASKET, BASKETS, CHARACTER } from './_layout.mjs';
 
 const r = BALL / 2;
@@ -7,11 +7,9 @@ const w = BASKET.width, h = BASKET.height;
 export default () => ({
   'background.jpg': `
     <svg width="1332" height="960">
-      <part name="scenery/beach" time="day" foreground="false">
+      <part name="./_place">
         ${BASKETS.map(([x, y]) => `<part name="kit/shadow" x="${x}" y="${y + h / 2 - 6}" width="${w + 30}" height="40"/>`).join('')}
         <part name="kit/shadow" x="${CHARACTER.x}" y="${CHARACTER.y}" width="170"/>
-        <stock name="spiral-shell" x="150" y="860" size="60" rotate="20"/>
-        <part name="kit/star" x="560" y="880" size="60" color="#ff8f70" rotate="18"/>
       </part>
     </svg>`,
   // White and pale greys, so that a tint makes a shaded basket of any colour.

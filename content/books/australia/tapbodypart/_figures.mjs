@@ -4,6 +4,10 @@
 export const PICTURE = { x: 800, y: 555, side: 600 };
 export const PROMPT = { x: 270, y: 330, width: 440, height: 190 };
 export const DRAWING = 128; // the side of a rig's drawing, in its own units
+export const MARGIN = 10; // round the drawing in its picture
+export const SCALE = (PICTURE.side - 2 * MARGIN) / DRAWING; // a drawing's unit in the picture's
+const RIG_SIZE = 2750; // the longer side of a card's skeleton at rest, in its units
+const FAINT = 8; // alpha up to which a pixel is not yet the figure
 
 // Bones of each rig, by the part that they make up.
 export const ANIMALS = [
@@ -64,3 +68,25 @@ export function partShapes(yaml, name, bones) {
 
 // Every part of every animal is a round; each picture comes at most twice in a row.
 export const PUZZLES = ANIMALS.flatMap(({ name, parts }) => Object.keys(parts).map((part) => ({ name, part })));
+
+/**
+ * Where the card's skeleton stands so that it covers its drawing in the picture, in the page's units: its feet are
+ * the rig's origin, and its longer side at rest spans the drawing's painted box, as the rig measures it.
+ */
+export function standingOf(yaml, rasterize, name) {
+  const pixels = 400;
+  const image = rasterize(`<svg width="${pixels}" height="${pixels}" viewBox="0 0 ${DRAWING} ${DRAWING}">${drawingOf(yaml, name)}</svg>`);
+  const { width, height } = image;
+  const data = image.pixels;
+  let [left, top, right, bottom] = [Infinity, Infinity, 0, 0];
+  for (let y = 0; y < height; y++)
+    for (let x = 0; x < width; x++)
+      if (data[4 * (y * width + x) + 3] > FAINT)
+        [left, top, right, bottom] = [Math.min(left, x), Math.min(top, y), Math.max(right, x + 1), y + 1];
+  const unit = DRAWING / pixels;
+  const box = Math.max(right - left, bottom - top) * unit;
+  // A rig without an origin stands on the middle of its lower edge.
+  const [x, y] = rigOf(yaml, name).origin ?? [((left + right) / 2) * unit, bottom * unit];
+  const corner = [PICTURE.x - PICTURE.side / 2 + MARGIN, PICTURE.y - PICTURE.side / 2 + MARGIN];
+  return { x: corner[0] + x * SCALE, y: corner[1] + y * SCALE, scale: (box * SCALE) / RIG_SIZE };
+}

@@ -1,9 +1,7 @@
-import { ANIMALS, DRAWING, PICTURE, PROMPT, drawingOf, partShapes, rigOf } from './_figures.mjs';
+import { ANIMALS, DRAWING, MARGIN, PICTURE, PROMPT, SCALE, drawingOf, partShapes, rigOf } from './_figures.mjs';
 
 // Each animal is drawn once, from its rig's drawing, and every file that says where one of its parts is comes from
 // that drawing and the rig's bone outlines: the part's mask, its lit picture and the point that the eye finds in it.
-const MARGIN = 10;
-const SCALE = (PICTURE.side - 2 * MARGIN) / DRAWING;
 const PLACE = `translate(${MARGIN} ${MARGIN}) scale(${SCALE})`;
 const LOOK_SCALE = 0.75; // of a mask's pixels, enough to find a part's middle
 
@@ -64,7 +62,9 @@ export default ({ yaml, rasterize }) => {
   const files = {
     'background.jpg': `
       <svg width="1332" height="960">
-        <part name="scenery/outback" time="morning" foreground="false"/>
+        <part name="scenery/outback" time="morning" foreground="false">
+          <part name="kit/shadow" x="${PICTURE.x}" y="${PICTURE.y - PICTURE.side / 2 + MARGIN + 121 * SCALE - 6}" width="${PICTURE.side * 0.48}" height="40"/>
+        </part>
       </svg>`,
     'prompt.png': `
       <svg width="${PROMPT.width}" height="${PROMPT.height}" viewBox="${-PROMPT.width / 2} ${-PROMPT.height / 2} ${PROMPT.width} ${PROMPT.height}">

@@ -1,6 +1,7 @@
 #include "core/booksystem/sceneitems/games/arcade/moles.h"
 
 #include "core/booksystem/libs/globalfunctions.h"
+#include "core/booksystem/libs/localize.h"
 #include "core/booksystem/sceneitems/games/common/draws.h"
 #include "core/booksystem/sceneitems/games/common/effects.h"
 #include "core/booksystem/sceneitems/games/common/scoreboard.h"
@@ -66,7 +67,7 @@ void moles::nextLevel() {
     ++*pLevel;
     pMolesToComplete += level().molesToComplete;
     while (getLength(pMoles) < level().pMaxMoles) addMole();
-    showMessage(fmt::format("LEVEL {}", *pLevel));
+    showMessage(fmt::format(fmt::runtime(_->t("LEVEL {}")), *pLevel));
     playSound("levelup");
 }
 
@@ -163,7 +164,8 @@ void moles::removeLive() {
 void moles::endGame() {
     closeInput();
     cancelOwned();
-    showMessage(fmt::format("GAME OVER\nSCORE: {}", pNumber), 5000ms, kGameOverDelay);
+    showMessage(_->t("GAME OVER") + "\n" + fmt::format(fmt::runtime(_->t("SCORE: {}")), pNumber), 5000ms,
+                kGameOverDelay);
     after(kGameOverDelay, [this] {
         gSoundManager->stopMusic();
         playSound("gameover");

@@ -2,6 +2,7 @@
 
 #include "core/booksystem/itembuilder.h"
 #include "core/booksystem/libs/globalfunctions.h"
+#include "core/booksystem/libs/localize.h"
 #include "core/booksystem/soundmanager.h"
 #include "core/libs/advancedtext.h"
 #include "core/libs/canvas.h"
@@ -200,8 +201,10 @@ void pianola::onTouchKey(std::size_t key) {
 void pianola::showScoreMessage(const std::string& text, const std::string& kind, std::optional<Point> at) {
     if (!isInputOpen()) return;
     const Point where = at.value_or(pPartitureMark->position());
+    // Quick notes would pile their words on one another.
+    if (pScoreWord) pScoreWord->removeSelf();
     const Ref<AdvancedTextObject> word = newAdvancedText(pGameGroup,
-                                                         {.text = text,
+                                                         {.text = _->t(text),
                                                           .x = where.x,
                                                           .y = where.y,
                                                           .font = pScoreStyle.attribute("font").value_or(""),
@@ -209,6 +212,7 @@ void pianola::showScoreMessage(const std::string& text, const std::string& kind,
                                                           .align = Align::center,
                                                           .color = hex2rgb(pScoreStyle.attribute(kind + "color"))},
                                                          {.stroke = TextStroke{.strokeColor = kWhite, .width = 3}});
+    pScoreWord = word;
     word->setScale(0.5);
     tween(word, {.y = where.y - kWordRise, .scale = 1, .time = 1500ms, .easing = easing::outQuad});
     tween(word, {.alpha = 0, .time = 500ms, .delay = 1500ms, .easing = easing::outQuad, .onComplete = [word] {

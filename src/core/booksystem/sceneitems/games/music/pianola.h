@@ -60,6 +60,7 @@ private:
     std::map<std::string, Song> pPartitures;
     std::vector<XmlNode> pNoteElements;
     XmlNode pScoreStyle, pFinalStyle;
+    Ref<Group> pScoreWord;  // the last note's word, which gives way to the next one
     double pRollLeft = 0, pRollTop = 0, pBeatDistance = 0;
     std::pair<double, double> pRollShown;  // the x from which and to which notes are seen whole
     double pTempo = 1;

@@ -2,6 +2,7 @@
 
 #include "core/booksystem/itembuilder.h"
 #include "core/booksystem/libs/localize.h"
+#include "core/booksystem/sceneitems/games/common/animal.h"
 #include "core/booksystem/sceneitems/games/common/effects.h"
 #include "core/booksystem/soundmanager.h"
 #include "engine/data/utf8.h"
@@ -64,6 +65,15 @@ void tapbodypart::nextIteration() {
         gSoundManager->stopVoiceOff();
         badAnswer(reopenInput());
     });
+    // Where the card's skeleton covers the drawing, it stands in the drawing's place and idles; the picture stays,
+    // unseen, to take the taps.
+    if (const auto animal = puzzle.attribute("animal")) {
+        const Point feet = placeOf(puzzle, "animal") - foot;
+        if (newAnimal(pFigure, *animal, {.scale = puzzle.requiredNumber("animalscale"), .feet = feet})) {
+            pBackground->alpha = 0;
+            pBackground->isHitTestable = true;
+        }
+    }
 
     const Size areaSize = sizeOf(puzzle, "toucharea");
     pTouchArea = newPicture(puzzle.requiredAttribute("toucharea"), areaSize, pFigure);

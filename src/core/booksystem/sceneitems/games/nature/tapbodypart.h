@@ -20,7 +20,7 @@ public:
     void playAudio() const;
 
     Ref<Group> pFigure;      // the picture and its hit area, standing at the picture's foot
-    Ref<Image> pBackground;  // the animal
+    Ref<Image> pBackground;  // the animal's picture, unseen where its skeleton stands over it
     Ref<Image> pTouchArea;   // the part asked for
     Ref<simpletext> pText;
     Ref<Image> pPrompt;  // the board behind the text
