@@ -16,7 +16,6 @@ const ItemRegistration<crosswords> registration("language.crosswords");
 
 const Color kTouched = hex2rgb("#43a8aa");
 constexpr Millis kWinPause = 1000ms;
-constexpr double kRussianFontSize = 60;
 
 /// Words of plain letters that the grid can spell.
 bool isSpellable(const Word& word) {
@@ -74,8 +73,7 @@ void crosswords::dealWords() {
     if (pGrid.words.empty()) throw XmlError("the word search cannot hide a single word in its grid");
     fillEmptySquares(pGrid, fillAlphabet(gConfig->getLanguage()), rng());
 
-    XmlNode style = pItemXML.required("textstyle");
-    if (gConfig->getLanguage() == "ru") style.setProperty("fontsize", fmt::format("{}", kRussianFontSize));
+    const XmlNode style = pItemXML.required("textstyle");
     const XmlNode pictureBox = pItemXML.required("wordpicture");
     for (std::size_t i = 0; i < pGrid.words.size(); ++i) {
         WordToFind word{.group = newGroup(pGameGroup), .pText = pDiccionary[picked[i]], .cells = pGrid.words[i].cells};
