@@ -15,7 +15,7 @@ constexpr Point kCoinsFromCow{0, -200};
 constexpr Size kThoughtSize{209, 228}, kBarSize{505, 90}, kMarkerSize{64, 92};
 constexpr double kCowScale = 0.1, kBarX = 666, kBarMargin = 80, kMarkerLift = 3;
 constexpr double kLeftLimit = 530, kRightLimit = 802;
-constexpr double kMenuX = 1170, kMenuTop = 310, kMenuPitch = 95;
+constexpr double kMenuX = 1170, kMenuTop = 290, kMenuPitch = 95;  // the column ends above the bottom of a wide screen
 constexpr double kWaitingCost = -0.5, kRightReward = 10, kWrongCost = -5, kSadBelow = 30;
 constexpr int kCoinsPerItem = 10;
 constexpr Millis kTickPeriod = 2000ms, kFade = 200ms, kMarkerMove = 100ms;

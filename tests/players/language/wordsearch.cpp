@@ -52,7 +52,8 @@ void play(Child& child, crosswords& game) {
         child.run(500ms);
         if (game.pIteration == 1) child.makeMistake([&] { child.tap(look(game).squares.begin()->second.second); });
         for (std::size_t i = 0; i < game.pWordsToFind.size(); ++i) {
-            const std::string word = game.pWordsToFind[i].label->text();
+            // A child reads a capital as its small letter in the grid.
+            const std::string word = utf8::lower(game.pWordsToFind[i].label->text());
             // A hidden word crosses no other, but letters of a word found may spell another anew.
             auto path = search(look(game, true), word);
             if (path.empty()) path = search(look(game), word);

@@ -31,7 +31,9 @@ const teardrop = ([x, y], angle, length, width) => {
 const polygon = (...points) => closed(points[0], ...points.slice(1).map((p) => ['L', ...p]));
 
 const kite = () => {
-  const top = [280, 40], right = [480, 250], bottom = [280, 470], left = [80, 250], mid = [280, 250];
+  // The tail hangs below the areas, which the game centres: short enough that it ends inside the frame.
+  const top = [280, 40], right = [480, 250], bottom = [280, 450], left = [80, 250], mid = [280, 250];
+  const [x, y] = bottom;
   return {
     areas: [
       { color: red, path: polygon(top, mid, left) },
@@ -39,7 +41,11 @@ const kite = () => {
       { color: blue, path: polygon(mid, right, bottom) },
       { color: green, path: polygon(left, mid, bottom) },
     ],
-    ink: ['M280 470 C250 500 320 510 290 535 S250 545 240 552', 'M270 500 l-22 -12 l4 24 z', 'M296 526 l22 -10 l-2 24 z'],
+    ink: [
+      `M${x} ${y} C${x - 22} ${y + 22} ${x + 30} ${y + 30} ${x + 10} ${y + 46} S${x - 20} ${y + 54} ${x - 26} ${y + 60}`,
+      `M${x - 8} ${y + 24} l-18 -10 l3 20 z`,
+      `M${x + 14} ${y + 42} l18 -8 l-2 20 z`,
+    ],
   };
 };
 

@@ -23,8 +23,7 @@ const clock = `
 export default () => ({
   'background.jpg': `
     <svg width="1332" height="960">
-      <part name="scenery/savanna" time="day">
-        <part name="nature/acacia" x="210" y="640" scale=".55" flip="true"/>
+      <part name="scenery/oasis" time="day">
         ${frame}
         <part name="kit/shadow" x="196" y="850" width="240"/>
       </part>

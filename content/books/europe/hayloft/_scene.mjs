@@ -17,7 +17,7 @@ export default () => `
       </time>
       <progress left="666" fromdevicetop="56"/>
       <message left="${BOARD.x}" top="${BOARD.y}" width="${width}" font="Lobster1.4" fontsize="110" color="#ffffff" stroke="5" strokecolor="{{ink}}"/>
-      <part name="page/character" animal="vaca" left="150" top="850" scale="0.08" flip="true"/>
+      <part name="page/character" animal="vaca" left="172" top="850" scale="0.072" flip="true"/>
       <part name="page/sounds" common="levelup beep gameover"/>
     </part>
   </part>`;

@@ -5,5 +5,6 @@ export const SHELF = { columns: [190, 360, 530, 700], rows: [380, 620], size: 15
 export const place = (i) => ({ x: SHELF.columns[i % 4], y: SHELF.rows[Math.floor(i / 4)] });
 
 export const BASKET = { x: 1060, y: 720, width: 320, height: 200 };
-export const NOTE = { left: 880, top: 140, width: 360, height: 320 };
+// Below the control bar, which reaches about 110 down from the top of what is always seen.
+export const NOTE = { left: 880, top: 224, width: 360, height: 320 };
 export const LINE = { textx: 50, texty: 62, startx: 122, starty: 62, xoffset: 62, yoffset: 98, scale: 0.36 };

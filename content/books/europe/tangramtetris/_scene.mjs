@@ -6,7 +6,7 @@ const PIECES_OUT = [2, 3, 3, 4, 5];
 export default () => `
   <part name="page/page">
     <part name="page/game" gamemodule="sortandclassify.tangramtetris" iterations="${PIECES_OUT.length}">
-      <piecebase width="${BOARD.cell}" height="${BOARD.cell}">{{id}}/cell.png</piecebase>
+      <piecebase width="${BOARD.cell}" height="${BOARD.cell}" boardcolor="#ffdea2">{{id}}/cell.png</piecebase>
       <puzzlefile>{{id}}/tetris/tetrispuzzles.json</puzzlefile>
       <shapes>${SHAPES.map(({ rows, color }) => `<shape rows="${rows}" color="${color}"/>`).join('')}</shapes>
       <tray scale="${TRAY_SCALE}">${TRAY.map(([x, y]) => `<place left="${x}" top="${y}"/>`).join('')}</tray>

@@ -25,7 +25,11 @@ export default () => ({
     <part name="kit/shadow" x="${(shelf.left + shelf.right) / 2}" y="905" width="${shelf.right - shelf.left}" height="34"/>
     <rect x="${shelf.left + 8}" y="${shelf.top + 12}" width="${shelf.right - shelf.left}" height="${shelf.bottom - shelf.top}" rx="40" fill="#3b3355" opacity=".22"/>
     <rect x="${shelf.left}" y="${shelf.top}" width="${shelf.right - shelf.left}" height="${shelf.bottom - shelf.top}" rx="40" fill="{{wood}}"/>
-    <rect x="${shelf.left + 14}" y="${shelf.top + 14}" width="${shelf.right - shelf.left - 28}" height="${shelf.bottom - shelf.top - 28}" rx="30" fill="#8fb3c4"/>
+    <linearGradient id="felt" x2="0" y2="1"><stop stop-color="#9cc1d2"/><stop offset="1" stop-color="#86abbd"/></linearGradient>
+    <rect x="${shelf.left + 14}" y="${shelf.top + 14}" width="${shelf.right - shelf.left - 28}" height="${shelf.bottom - shelf.top - 28}" rx="30" fill="url(#felt)"/>
+    <g fill="#ffffff" opacity=".2">
+      <repeat count="24"><circle cx="{{random(${shelf.left + 40}, ${shelf.right - 40})}}" cy="{{random(${shelf.top + 40}, ${shelf.bottom - 40})}}" r="{{random(4, 11)}}"/></repeat>
+    </g>
     <rect x="${shelf.left + 14}" y="${shelf.top + 14}" width="${shelf.right - shelf.left - 28}" height="14" rx="7" fill="#3b3355" opacity=".18"/>
   </part>
 </svg>`,

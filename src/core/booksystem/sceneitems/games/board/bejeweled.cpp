@@ -2,6 +2,7 @@
 
 #include "core/booksystem/itembuilder.h"
 #include "core/booksystem/libs/globalfunctions.h"
+#include "core/booksystem/libs/localize.h"
 #include "core/booksystem/sceneitems/games/common/effects.h"
 #include "core/booksystem/sceneitems/games/common/label.h"
 #include "core/booksystem/sceneitems/games/common/scoreboard.h"
@@ -26,6 +27,7 @@ constexpr int kHintStarts = 3;  // after so many, the next move takes the hint a
 constexpr double kLifted = 1.12;
 constexpr double kMessageRise = 150, kWordRise = 100;  // the level message stays clear of the control bar
 constexpr double kWordAbove = 80;
+constexpr Millis kWordFade = 150ms;
 const Color kSelected = hex2rgb("#9ff08a");
 
 const std::string& comboWord(int combo) {
@@ -111,7 +113,7 @@ void bejeweled::nextIteration() {
     else
         pClock->start(kLevelSeconds, [this] { timeOut(); });
     playSound("levelup");
-    showMessage(fmt::format("Level {}", pIteration));
+    showMessage(fmt::format("{} {}", _->t("Level"), pIteration));
     if (pVariant.givesCard && pIteration == kCardLevel && isCardDue()) giveCard();
 }
 
@@ -287,14 +289,23 @@ void bejeweled::scoreRun(const Run& run, int& combo) {
 }
 
 void bejeweled::showComboWord(Point place, int combo) {
+    // One word at a time: a cascade's words would otherwise pile up on each other. Near the top row the word starts
+    // low enough to end its rise on the board, below the progress bar.
+    clearComboWord();
+    place.y = std::max(place.y, kWordRise - pSquareSize / 2);
     const Ref<simpletext> word =
-        newLabel(pEffects, pItemXML.required("score").required("floatingmessage"), comboWord(combo), place);
+        newLabel(pEffects, pItemXML.required("score").required("floatingmessage"), _->t(comboWord(combo)), place);
     const Ref<Group> text = word->pDisplayGroup;
     text->alpha = 0;
     text->setScale(0.2);
     tween(text, {.scale = 1, .alpha = 1, .time = 300ms, .easing = easing::outQuad});
     tween(text, {.y = place.y - kWordRise, .time = 2000ms, .easing = easing::outQuad});
     tweenAndRemove(*this, text, {.alpha = 0, .time = 500ms, .delay = 1500ms});
+    pComboWord = text;
+}
+
+void bejeweled::clearComboWord() {
+    if (pComboWord) tweenAndRemove(*this, std::exchange(pComboWord, {}), {.alpha = 0, .time = kWordFade});
 }
 
 void bejeweled::updateScore(int points) {
@@ -319,6 +330,7 @@ void bejeweled::showHint() {
 }
 
 void bejeweled::showMessage(const std::string& text, Millis duration) {
+    clearComboWord();
     pMessage->pDisplayGroup->y = pMessageY;
     const Ref<Group> message = announce(pMessage, text, kTinyScale, 0);
     message->isVisible = true;

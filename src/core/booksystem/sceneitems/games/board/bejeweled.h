@@ -80,6 +80,7 @@ private:
     void startExplosionCicle(std::vector<Run> runs, int combo);
     void scoreRun(const Run& run, int& combo);
     void showComboWord(Point place, int combo);
+    void clearComboWord();
     void fall(const Fall& fall);
     void settle();
     void showHint();
@@ -93,6 +94,7 @@ private:
     Ref<Group> pGemLayer, pEffects;
     std::optional<Mask> pMask;
     Ref<simpletext> pScoreText, pMessage;
+    Ref<Group> pComboWord;  // the word of the latest run, while it shows
     double pMessageY = 0;
     Point pBoardCentre;
 };

@@ -13,6 +13,7 @@ const ItemRegistration<checkdiccionary> registration("language.checkdiccionary")
 constexpr Point kWordAt{666, 550}, kIconAt{666, 320}, kIndexAt{1100, 750}, kNextAt{1100, 480}, kSpeakAt{300, 300};
 constexpr Size kNextSize{200, 200}, kSpeakSize{172, 136}, kNoImage{300, 300};
 constexpr Color kError{1, 0.2, 0.2};
+constexpr double kIndexSize = 44;  // the word's number in the dictionary, for the maker to note down
 
 Ref<Text> newCentredText(const Ref<Group>& parent, const std::string& text, Point at, TextOptions style = {}) {
     style.text = text;
@@ -28,7 +29,7 @@ Ref<Group> checkdiccionary::build(const ItemSource& source) {
     beforeBuild(source);
     syllabicdiccionary::load();
     pDiccionary = syllabicdiccionary::getWords();
-    pIndexText = newCentredText(pGameGroup, "0", kIndexAt);
+    pIndexText = newCentredText(pGameGroup, "0", kIndexAt, {.fontSize = kIndexSize});
     pNextButton = newImage(pGameGroup, "resource/common/playbutton_big.png", kNextSize);
     pNextButton->setPosition(kNextAt);
     onTap(pNextButton, [this] { nextIteration(); });

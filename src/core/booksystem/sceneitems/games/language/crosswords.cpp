@@ -16,7 +16,12 @@ const ItemRegistration<crosswords> registration("language.crosswords");
 
 const Color kTouched = hex2rgb("#43a8aa");
 constexpr Millis kWinPause = 1000ms;
-constexpr double kRussianFontSize = 60;
+
+/// The grid spells in small letters; under the picture a German noun keeps its capital, as it is written.
+std::string labelOf(const std::string& spelling) {
+    if (gConfig->getLanguage() != "de") return spelling;
+    return utf8::upper(utf8::substring(spelling, 0, 1)) + utf8::substring(spelling, 1);
+}
 
 /// Words of plain letters that the grid can spell.
 bool isSpellable(const Word& word) {
@@ -74,8 +79,7 @@ void crosswords::dealWords() {
     if (pGrid.words.empty()) throw XmlError("the word search cannot hide a single word in its grid");
     fillEmptySquares(pGrid, fillAlphabet(gConfig->getLanguage()), rng());
 
-    XmlNode style = pItemXML.required("textstyle");
-    if (gConfig->getLanguage() == "ru") style.setProperty("fontsize", fmt::format("{}", kRussianFontSize));
+    const XmlNode style = pItemXML.required("textstyle");
     const XmlNode pictureBox = pItemXML.required("wordpicture");
     for (std::size_t i = 0; i < pGrid.words.size(); ++i) {
         WordToFind word{.group = newGroup(pGameGroup), .pText = pDiccionary[picked[i]], .cells = pGrid.words[i].cells};
@@ -86,7 +90,7 @@ void crosswords::dealWords() {
                            {pictureBox.requiredNumber("pictureleft"), pictureBox.requiredNumber("picturetop")});
         picture->setScale(std::min(pictureBox.requiredNumber("picturewidth") / picture->size.width,
                                    pictureBox.requiredNumber("pictureheight") / picture->size.height));
-        word.label = newLabel(word.group, style, pGrid.words[i].word, style.position());
+        word.label = newLabel(word.group, style, labelOf(pGrid.words[i].word), style.position());
         pWordsToFind.push_back(std::move(word));
     }
 }

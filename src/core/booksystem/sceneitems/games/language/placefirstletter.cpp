@@ -94,9 +94,12 @@ void placefirstletter::writeWord(const Word& word, Color color) {
     const double room = statement.number("width").value_or(rest->pDisplayGroup->width());
     if (rest->pDisplayGroup->width() > room) rest->pDisplayGroup->setScale(room / rest->pDisplayGroup->width());
     rest->pDisplayGroup->x = rest->pDisplayGroup->width() * rest->pDisplayGroup->xScale / 2;
+    // A short word would leave the board's far end empty: with a `centre`, the word stands about it.
+    if (const auto middle = statement.number("centre"))
+        if (const auto bounds = pText->localBounds()) pText->x = *middle - (bounds->left + bounds->right) / 2;
 
     const Ref<Group> target = newGroup(pRoundGroup);
-    target->setPosition(statement.position() + firstCentre);
+    target->setPosition(pText->position() + firstCentre);
     if (const auto blank = pItemXML.child("blankspace")) {
         const Ref<Image> spot = newPicture(*blank, pRoundGroup);
         spot->setPosition(target->position());

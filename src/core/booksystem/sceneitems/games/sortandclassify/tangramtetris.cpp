@@ -34,6 +34,7 @@ Ref<Group> tangramtetris::build(const ItemSource& source) {
         pPossiblePieces.push_back(
             tetrominoes::readShape(shape.requiredAttribute("rows"), shape.requiredAttribute("color")));
     pPieceBase = pItemXML.required("piecebase");
+    pBoardColor = pPieceBase.attribute("boardcolor").value_or(kBoardGrey);
     for (const XmlNode& place : requiredList("tray", "place")) pTrayPlaces.push_back(place.position());
     pTrayScale = pItemXML.required("tray").number("scale").value_or(1);
     if (pTrayScale <= 0) throw XmlError(pGameModule + ": the tray's scale is not positive");
@@ -92,7 +93,7 @@ void tangramtetris::paintPuzzle(Point centre) {
             const Point at{column * pCellSize, row * pCellSize};
             Ref<DisplayObject> cell;
             if (pPuzzle[row][column].id) {
-                cell = paintCell(kBoardGrey, pPuzzleRepresentation);
+                cell = paintCell(pBoardColor, pPuzzleRepresentation);
             } else {
                 cell = newRect(pPuzzleRepresentation, Rect::around({}, {pCellSize, pCellSize}));
                 cell->isVisible = false;
@@ -191,7 +192,7 @@ void tangramtetris::checkResult() {
     if (!tetrominoes::isFull(pPuzzle)) return;
     for (const Piece& piece : pPieces) {
         starBurst(pGameGroup, piece.group->position());
-        for (const Ref<Image>& cell : piece.pCells) cell->tint = hex2rgb(kBoardGrey);
+        for (const Ref<Image>& cell : piece.pCells) cell->tint = hex2rgb(pBoardColor);
     }
     gWallet->addCoins(kCoinsPerBoard, pGameGroup->localToContent(kCanvasCentre), {.oneIconPerCoin = true});
     goodAnswer();

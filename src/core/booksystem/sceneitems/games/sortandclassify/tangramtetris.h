@@ -56,6 +56,7 @@ private:
     void showHint(Point board);
 
     XmlNode pPieceBase;
+    std::string pBoardColor;  // of the cells that are fixed, and of the pieces once the board is full
     std::vector<Point> pTrayPlaces;
     double pTrayScale = 1;
 };
