@@ -5,6 +5,8 @@ export const THINGS = [
   'automobile', 'sailboat', 'rocket', 'crown', 'umbrella', 'key',
 ];
 export const SIZE = 190;
+// The seal that watches from the ice, by its feet.
+export const SEAL = { x: 1120, y: 835, scale: 0.07 };
 export const LANGUAGES = ['en', 'es', 'pt', 'it', 'de', 'ru'];
 
 /** The dictionary's spellings of a thing by language, and the name of its files. */

@@ -1,4 +1,4 @@
-import { LANGUAGES, SIZE, THINGS, spellingsOf } from './_objects.mjs';
+import { LANGUAGES, SEAL, SIZE, THINGS, spellingsOf } from './_objects.mjs';
 
 export default ({ yaml }) => {
   const dictionary = yaml('../../common/dictionary.yaml');
@@ -13,6 +13,7 @@ export default ({ yaml }) => {
       <languages primary="en" secondary="es"/>
       <textstyle width="500" font="Nunito-Black" fontsize="72" color="{{ink}}"/>
       <objects>${items.join('')}</objects>
+      <part name="page/character" animal="foca" left="${SEAL.x}" top="${SEAL.y}" scale="${SEAL.scale}"/>
       <part name="page/playbutton"/>
       <part name="page/sounds" common="throw gamewrong">
         <repeat each="1 2 3"><file id="slash{{item}}">{{id}}/slash{{item}}.mp3</file></repeat>

@@ -1,4 +1,4 @@
-import { SIZE, THINGS, spellingsOf } from './_objects.mjs';
+import { SEAL, SIZE, THINGS, spellingsOf } from './_objects.mjs';
 
 // Each thing bright against the sky, with a soft light round it that the cut halves carry away.
 const thing = (stock) => `
@@ -13,7 +13,9 @@ export default ({ yaml }) => {
   return {
     'background.jpg': `
       <svg width="1332" height="960">
-        <part name="scenery/arctic" time="day" foreground="false"/>
+        <part name="scenery/arctic" time="day" foreground="false">
+          <part name="kit/shadow" x="${SEAL.x}" y="${SEAL.y}" width="190"/>
+        </part>
       </svg>`,
     'statementbg.png': `
       <svg width="554" height="140" viewBox="-277 -70 554 140">

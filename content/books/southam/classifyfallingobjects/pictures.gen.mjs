@@ -15,7 +15,7 @@ const basket = (x, y) => `
 export default () => ({
   'background.jpg': `
     <svg width="1332" height="960">
-      <part name="scenery/andes" time="morning" foreground="false">
+      <part name="scenery/rainforest" time="day" foreground="false">
         ${BASKETS.map(([x, y]) => `<part name="kit/shadow" x="${x}" y="${y + h / 2 - 4}" width="${w + 40}" height="44"/>`).join('')}
         <part name="kit/shadow" x="${CHARACTER.x}" y="${CHARACTER.y}" width="170"/>
         ${BASKETS.map(([x, y]) => basket(x, y)).join('')}

@@ -5,4 +5,6 @@ export const GROUPS = {
   land: ['alce', 'caballo', 'cerdo', 'gato', 'jaguar', 'mono', 'oso', 'panda', 'perro', 'zorro', 'oveja', 'vaca'],
 };
 export const BUTTON = 220;
+// Where each animal is shown, on a card of its own so that none hangs in the sky, and how large.
+export const OBJECT = { x: 666, y: 380, width: 360, height: 270 };
 export const BUTTONS = { water: [420, 700], land: [912, 700] };

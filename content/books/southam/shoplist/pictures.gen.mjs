@@ -1,4 +1,15 @@
-import { OBJECTS } from './_shop.mjs';
+import { BASKET, OBJECTS } from './_shop.mjs';
+
+// A market stall in the Andes: the animals of the shop stand on the left, each on its shadow, the basket waits on the
+// right, and the board between them counts what is in it.
+const background = `<svg width="1332" height="960">
+  <part name="scenery/andes" time="morning">
+    <part name="kit/panel" x="730" y="370" width="430" height="330" color="#fffdf4" frame="{{wood}}" border="14" radius="40"/>
+    <part name="kit/shadow" x="${BASKET.left}" y="${BASKET.top + 80}" width="300" height="40"/>
+    <stock name="basket" x="${BASKET.left}" y="${BASKET.top}" size="260"/>
+    ${OBJECTS.map(({ left, top }) => `<part name="kit/shadow" x="${left}" y="${top + 4}" width="180"/>`).join('')}
+  </part>
+</svg>`;
 
 const animal = ({ card }) =>
   `<svg width="300" height="240" viewBox="0 0 150 120"><animal name="${card}" x="75" y="116" size="110" width="140"/></svg>`;
@@ -17,4 +28,5 @@ export default () =>
     ['ok.png', mark('{{green}}', 'ok')],
     ['ko.png', mark('{{red}}', 'close')],
     ['list.png', list],
+    ['background.jpg', background],
   ]);

@@ -11,13 +11,7 @@ namespace {
 
 const ItemRegistration<simplebasket> registration("arcade.simplebasket");
 
-constexpr Point kGravity{0, 35};
-constexpr Point kHintPull{-150, 120};
-constexpr double kSpeedPerPull = 6, kSpin = 3000;
 constexpr double kAudibleBounce = 50;
-
-constexpr double kFirstArrow = 85, kArrowPitch = 35, kTintPerArrow = 0.2;
-
 constexpr Millis kGlideTime = 1000ms, kThrowTime = 6000ms;
 
 }  // namespace
@@ -25,12 +19,12 @@ constexpr Millis kGlideTime = 1000ms, kThrowTime = 6000ms;
 Ref<Group> simplebasket::build(const ItemSource& source) {
     beforeBuild(source);
     physics().start();
-    physics().setGravity(kGravity);
+    physics().setGravity(BasketThrow::gravity);
     pArrowXML = pItemXML.required("arrow");
     buildFloor();
     buildBall(pItemXML.required("ball"));
     buildBasket(pItemXML.required("basket"));
-    pInstructions = make<instructions::drag>(pGameGroup, instructions::DragPath{pHome, pHome + kHintPull});
+    pInstructions = make<instructions::drag>(pGameGroup, instructions::DragPath{pHome, pHome + BasketThrow::hintPull});
     return pDisplayGroup;
 }
 
@@ -113,20 +107,18 @@ void simplebasket::showArrows(Point pull) {
     resetDisplayObjectsTable(pArrows);
     const Color first = hex2rgb(pArrowXML.attribute("color1")), last = hex2rgb(pArrowXML.attribute("color2"));
     const double aim = angleBetween(pull, {});
-    for (int k = 0; const Point place : aimDots(pBall->position(), pull, kFirstArrow, kArrowPitch)) {
+    for (const auto& [place, color] : BasketThrow::dots(pBall->position(), pull, first, last)) {
         const Ref<Image> arrow = pArrows.emplace_back(newPicture(pArrowXML));
         arrow->setPosition(place);
         arrow->rotation = aim;
-        arrow->tint = first.mixedWith(last, std::min(kTintPerArrow * k++, 1.0));
+        arrow->tint = color;
     }
 }
 
 void simplebasket::throwBall(Point pull) {
     resetDisplayObjectsTable(pArrows);
     pUserCanPlay = false;
-    pBallBody->setActive(true);
-    pBallBody->setVelocity(-pull * kSpeedPerPull);
-    pBallBody->applyAngularImpulse(kSpin);
+    BasketThrow::launch(pBallBody, pull);
     pTimer = after(kThrowTime, [this] { nextThrow(); });
     destroyInstructions();
 }

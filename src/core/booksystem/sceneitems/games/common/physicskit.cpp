@@ -78,6 +78,19 @@ std::vector<Point> aimDots(Point ball, Point pull, double first, double pitch) {
     return dots;
 }
 
+void BasketThrow::launch(const Ref<Body>& body, Point pull) {
+    body->setActive(true);
+    body->setVelocity(-pull * speedPerPull);
+    body->applyAngularImpulse(spin);
+}
+
+std::vector<std::pair<Point, Color>> BasketThrow::dots(Point ball, Point pull, Color first, Color last) {
+    std::vector<std::pair<Point, Color>> shaded;
+    for (int k = 0; const Point place : aimDots(ball, pull, firstDot, dotPitch))
+        shaded.emplace_back(place, first.mixedWith(last, std::min(tintPerDot * k++, 1.0)));
+    return shaded;
+}
+
 std::array<Ref<Body>, 4> newWallsAround(const Ref<Group>& parent, const Rect& inside, double thickness) {
     const double t = thickness;
     return {newWall(parent, {inside.left - t, inside.top - t, inside.right + t, inside.top}),

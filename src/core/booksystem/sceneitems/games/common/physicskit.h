@@ -69,6 +69,20 @@ private:
 /// `pitch` for as far as the pull is long.
 std::vector<Point> aimDots(Point ball, Point pull, double first, double pitch);
 
+/// The basket games throw alike: under the same gravity, a pull sends the ball back the other way with a spin, the
+/// hint drags the same way from the ball, and the aiming dots shade from the first colour to the last.
+struct BasketThrow {
+    static constexpr Point gravity{0, 35};
+    static constexpr Point hintPull{-150, 120};
+    static constexpr double speedPerPull = 6, spin = 3000;
+    static constexpr double firstDot = 85, dotPitch = 35, tintPerDot = 0.2;
+
+    /// Wakes the ball's body and sends it flying against the pull.
+    static void launch(const Ref<Body>& body, Point pull);
+    /// Where each aiming dot of the pull stands, and its colour.
+    static std::vector<std::pair<Point, Color>> dots(Point ball, Point pull, Color first, Color last);
+};
+
 /// Four unseen fixed walls of the given thickness just outside the rectangle, meeting at its corners, so nothing
 /// inside leaves it. In the parent's coordinates; `visibleArea` gives the part of the screen that the child sees.
 std::array<Ref<Body>, 4> newWallsAround(const Ref<Group>& parent, const Rect& inside, double thickness = 40);

@@ -15,12 +15,9 @@ namespace {
 
 const ItemRegistration<countbasketballs> registration("maths.countbasketballs");
 
-constexpr Point kGravity{0, 35};
-constexpr Point kHintPull{-150, 120};
-constexpr double kSpeedPerPull = 6, kSpin = 3000;
 constexpr double kAudibleBounce = 150, kFloorThickness = 20;
 constexpr double kAlwaysSeenBottom = 830;  // with room for a turned ball's corners
-constexpr double kFirstArrow = 85, kArrowPitch = 35, kTintPerArrow = 0.2, kArrowRadius = 10;
+constexpr double kArrowRadius = 10;
 constexpr Millis kNewBallAfter = 1000ms, kRetryAfter = 1000ms;
 
 }  // namespace
@@ -28,12 +25,13 @@ constexpr Millis kNewBallAfter = 1000ms, kRetryAfter = 1000ms;
 Ref<Group> countbasketballs::build(const ItemSource& source) {
     beforeBuild(source);
     physics().start();
-    physics().setGravity(kGravity);
+    physics().setGravity(BasketThrow::gravity);
     pArrowXML = pItemXML.required("arrow");
     pKinds = requiredList("balls", "ball");
     buildBasket(pItemXML.required("basket"));
     const Point firstHome = pKinds.front().position();
-    pInstructions = make<instructions::drag>(pGameGroup, instructions::DragPath{firstHome, firstHome + kHintPull});
+    pInstructions =
+        make<instructions::drag>(pGameGroup, instructions::DragPath{firstHome, firstHome + BasketThrow::hintPull});
     return pDisplayGroup;
 }
 
@@ -139,18 +137,15 @@ void countbasketballs::showArrows(const Ball& ball, Point pull) {
     if (!isInputOpen()) return;
     const Color first = hex2rgb(pArrowXML.requiredAttribute("color1")),
                 last = hex2rgb(pArrowXML.requiredAttribute("color2"));
-    for (int k = 0; const Point place : aimDots(ball.picture->position(), pull, kFirstArrow, kArrowPitch))
-        pArrows.push_back(
-            newCircle(pGameGroup, place, kArrowRadius, first.mixedWith(last, std::min(kTintPerArrow * k++, 1.0))));
+    for (const auto& [place, color] : BasketThrow::dots(ball.picture->position(), pull, first, last))
+        pArrows.push_back(newCircle(pGameGroup, place, kArrowRadius, color));
 }
 
 // A ball let go while the round is being judged stays where it is, unthrown.
 void countbasketballs::throwBall(Ball& ball, Point pull) {
     resetDisplayObjectsTable(pArrows);
     if (!isInputOpen()) return;
-    ball.body->setActive(true);
-    ball.body->setVelocity(-pull * kSpeedPerPull);
-    ball.body->applyAngularImpulse(kSpin);
+    BasketThrow::launch(ball.body, pull);
     pNewBalls.push_back(after(kNewBallAfter, [this, kind = ball.kind] { createBall(kind); }));
     activeBasket();
     destroyInstructions();

@@ -94,6 +94,14 @@ TEST_F(PhysicsKit, APullThrowsAwayFromItAndItsDotsLeadTheWay) {
     EXPECT_EQ(dots.front(), (Point{85, 0}));
     EXPECT_EQ(dots.back(), (Point{155, 0}));
     EXPECT_TRUE(aimDots({0, 0}, {0.5, 0}, 85, 35).empty());
+
+    // The basket games' dots start at the first colour and reach the last by the sixth, then stay there.
+    const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+    const auto shaded = BasketThrow::dots({0, 0}, {0, 300}, red, blue);
+    ASSERT_EQ(shaded.size(), 9u);
+    EXPECT_EQ(shaded.front(), std::pair(Point{0, -85}, red));
+    EXPECT_EQ(shaded[5].second, blue);
+    EXPECT_EQ(shaded.back().second, blue);
 }
 
 TEST_F(PhysicsKit, TheWorldFallsTheWayTheDeviceLeans) {

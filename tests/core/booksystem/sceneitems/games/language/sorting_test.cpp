@@ -115,6 +115,16 @@ TEST_P(SortAlphabeticallyLanguageTest, EveryWordFitsItsPiece) {
     }
 }
 
+TEST_P(SortAlphabeticallyLanguageTest, AWordIsWrittenSmallButAGermanNounKeepsItsCapital) {
+    begin();
+    deal({"ÉLAN", "ZEBRA"});
+    const bool german = std::string_view(GetParam()) == "de";
+    for (const auto& piece : game().pPuzzlePieces) {
+        const std::string shown = textsIn(piece.group).back()->text();
+        EXPECT_EQ(shown, piece.word == "ZEBRA" ? (german ? "Zebra" : "zebra") : (german ? "Élan" : "élan"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(All, SortAlphabeticallyLanguageTest, Values("en", "es", "pt", "it", "de", "ru"));
 
 }  // namespace
