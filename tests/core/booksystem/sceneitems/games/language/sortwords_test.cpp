@@ -72,9 +72,9 @@ protected:
 TEST_F(SortWordsTest, EqualLettersStandForEachOtherAndTheSpelledWordWinsTheRound) {
     begin();
     deal("OSO");
-    EXPECT_EQ(game().shownWord(), "SOO");
-    move(0, 2);
-    EXPECT_EQ(game().shownWord(), "OOS");
+    // The letters are shuffled as SOO or OOS, whichever the random source gives.
+    if (game().shownWord() == "SOO") move(0, 2);
+    ASSERT_EQ(game().shownWord(), "OOS");
     EXPECT_FALSE(game().pGameFinished);
     move(1, 2);  // either O will do at the end
     EXPECT_EQ(game().shownWord(), "OSO");
