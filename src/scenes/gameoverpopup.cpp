@@ -24,7 +24,7 @@ public:
 
         pPanel = newGroup(view());
         newAutoSizedImage(pPanel, kFolder + "background.png", Size{1021, 701});
-        newTitle(pPanel, pResult.message.value_or("Game Over"), {0, -230}, 100);
+        newTitle(pPanel, pResult.message.value_or(_->t("Game Over")), {0, -230}, 100);
         if (pResult.score) addScore(*pResult.score);
         if (pResult.score && !pResult.animalId.empty()) addAnimal();
         pPanel->x = screen().centre().x;

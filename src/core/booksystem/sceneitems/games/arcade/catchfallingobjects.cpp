@@ -1,6 +1,7 @@
 #include "core/booksystem/sceneitems/games/arcade/catchfallingobjects.h"
 
 #include "core/booksystem/libs/globalfunctions.h"
+#include "core/booksystem/libs/localize.h"
 #include "core/booksystem/sceneitems/games/common/bodies.h"
 #include "core/booksystem/sceneitems/games/common/draws.h"
 #include "core/booksystem/sceneitems/games/common/effects.h"
@@ -97,7 +98,8 @@ void catchfallingobjects::clearLevel() {
     pTime += kSecondsPerLevel;
     updateScoreDisplay();
 
-    const Ref<Group> banner = announce(pLevelText, fmt::format("Level {}", *pLevel + 1), kTinyScale, 1);
+    const Ref<Group> banner =
+        announce(pLevelText, fmt::format(fmt::runtime(_->t("Level {}")), *pLevel + 1), kTinyScale, 1);
     const auto fadeOut = [this, banner] {
         pConstructionItems->removeChildren();
         tween(banner,

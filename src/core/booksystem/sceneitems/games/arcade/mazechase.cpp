@@ -1,6 +1,7 @@
 #include "core/booksystem/sceneitems/games/arcade/mazechase.h"
 
 #include "core/booksystem/libs/globalfunctions.h"
+#include "core/booksystem/libs/localize.h"
 #include "core/libs/advancedtext.h"
 #include "core/libs/autosizedimage.h"
 #include "core/libs/canvas.h"
@@ -135,7 +136,7 @@ void mazechase::nextLevel() {
     playSound("startgame");
     killEnemies();
     resetPlayer();
-    showBanner("LEVEL " + std::to_string(++*pLevel), 150, [this] { nextLevel2(); });
+    showBanner(fmt::format(fmt::runtime(_->t("LEVEL {}")), ++*pLevel), 150, [this] { nextLevel2(); });
 }
 
 void mazechase::nextLevel2() {
@@ -182,7 +183,7 @@ void mazechase::restartLevel() {
 
 void mazechase::endGame() {
     input().releaseAllFocus();
-    showBanner("GAME OVER", 130, [this] { gameOver(pSavedTrees.count); });
+    showBanner(_->t("GAME OVER"), 130, [this] { gameOver(pSavedTrees.count); });
 }
 
 void mazechase::killEnemies() {

@@ -1,10 +1,8 @@
 #include "core/booksystem/sceneitems/games/arcade/savethesloth.h"
 
-#include "core/libs/controlbar.h"
-#include "engine/display/screen.h"
-
 #include "core/booksystem/itembuilder.h"
 #include "core/booksystem/libs/globalfunctions.h"
+#include "core/booksystem/libs/localize.h"
 #include "core/booksystem/sceneitems/games/common/draws.h"
 #include "core/booksystem/sceneitems/games/common/effects.h"
 #include "core/booksystem/sceneitems/games/common/scoreboard.h"
@@ -142,7 +140,7 @@ void savethesloth::setOff(Point from) {
     for (const Branch& branch : pBranches) branch.piece->y = branch.pOriginalY;
     moveSloth();
     playSound("levelup");
-    showText("Ready?");
+    showText(_->t("Ready?"));
 }
 
 void savethesloth::startLevel() {
@@ -333,7 +331,7 @@ void savethesloth::fall(const Ref<DisplayObject>& object) {
 
 void savethesloth::loseLife() {
     tween(pLivesRepresentation.at(--pLives), {.scale = kTinyScale, .easing = easing::inBack});
-    if (pLives == 0) showText("Game Over");
+    if (pLives == 0) showText(_->t("Game Over"));
     after(kFallPause, [this] { pLives > 0 ? restartLevel() : gameOver(pScore); });
 }
 

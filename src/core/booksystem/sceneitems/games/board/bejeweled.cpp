@@ -361,7 +361,7 @@ void bejeweled::timeOut() {
     if (pVariant.givesCard) {
         gameOver(pScore);
     } else {
-        showMessage("Game Over", kGameOverMessage);
+        showMessage(_->t("Game Over"), kGameOverMessage);
         after(kCompletedPause, [this] { dispatchCompleted({.score = pScore}); });
     }
 }
