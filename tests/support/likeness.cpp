@@ -125,12 +125,19 @@ std::vector<Candidate> bestPlaces(const Plane& plane, const Template& shape, int
 }  // namespace
 
 Bitmap pixelsShown(const Ref<Image>& image) {
-    if (!image->file().empty())
+    const bool showsItAll = image->uv == Rect{0, 0, 1, 1} && !image->mask;
+    if (!image->file().empty() && showsItAll)
         if (const auto bytes = files().read(image->file()))
             if (auto pixels = decodeImage(*bytes)) return *std::move(pixels);
-    // A capture, or a picture from elsewhere than the resources.
+    // A capture, a picture from elsewhere than the resources, or one that shows a part of itself, as it is drawn.
     const std::string copy = "seen.png";
-    image->save(copy, Directory::temporary);
+    if (showsItAll) {
+        image->save(copy, Directory::temporary);
+    } else {
+        const Ref<Image> seen = captureObject(image);
+        seen->save(copy, Directory::temporary);
+        seen->removeSelf();
+    }
     return decodeImage(files().read(copy, Directory::temporary).value()).value();
 }
 

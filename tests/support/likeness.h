@@ -9,7 +9,8 @@
 
 namespace frostfin {
 
-/// The pixels of a picture as it was made, or those of a capture.
+/// The pixels of a picture as it was made, or those of a capture; for a picture that shows only a part of itself or is
+/// masked, those that it shows.
 Bitmap pixelsShown(const Ref<Image>& image);
 
 /// The sought picture's pixels of `ground`'s colour become transparent, so that only what stands on it counts.
