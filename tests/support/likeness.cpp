@@ -141,6 +141,26 @@ Bitmap pixelsShown(const Ref<Image>& image) {
     return decodeImage(files().read(copy, Directory::temporary).value()).value();
 }
 
+double shareChangedBy(const Rect& region, const std::function<void()>& change) {
+    // A capture lands on the stage, where the next one would see it.
+    const auto shown = [&] {
+        const Ref<Image> shot = captureRegion(region);
+        const Bitmap pixels = pixelsShown(shot);
+        shot->removeSelf();
+        return pixels;
+    };
+    const Bitmap before = shown();
+    change();
+    const Bitmap after = shown();
+    if (before.pixels.size() != after.pixels.size() || before.pixels.empty()) return 1;
+    int changed = 0;
+    for (std::size_t i = 0; i < before.pixels.size(); ++i) {
+        const Pixel a = before.pixels[i], b = after.pixels[i];
+        changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
+    }
+    return static_cast<double>(changed) / static_cast<double>(before.pixels.size());
+}
+
 void clearGround(Bitmap& sought) {
     const int inset = std::max(1, std::min(sought.width, sought.height) / 12);
     std::map<std::tuple<int, int, int>, int> counts;  // colours rounded to a sixteenth
