@@ -125,13 +125,40 @@ std::vector<Candidate> bestPlaces(const Plane& plane, const Template& shape, int
 }  // namespace
 
 Bitmap pixelsShown(const Ref<Image>& image) {
-    if (!image->file().empty())
+    const bool showsItAll = image->uv == Rect{0, 0, 1, 1} && !image->mask;
+    if (!image->file().empty() && showsItAll)
         if (const auto bytes = files().read(image->file()))
             if (auto pixels = decodeImage(*bytes)) return *std::move(pixels);
-    // A capture, or a picture from elsewhere than the resources.
+    // A capture, a picture from elsewhere than the resources, or one that shows a part of itself, as it is drawn.
     const std::string copy = "seen.png";
-    image->save(copy, Directory::temporary);
+    if (showsItAll) {
+        image->save(copy, Directory::temporary);
+    } else {
+        const Ref<Image> seen = captureObject(image);
+        seen->save(copy, Directory::temporary);
+        seen->removeSelf();
+    }
     return decodeImage(files().read(copy, Directory::temporary).value()).value();
+}
+
+double shareChangedBy(const Rect& region, const std::function<void()>& change) {
+    // A capture lands on the stage, where the next one would see it.
+    const auto shown = [&] {
+        const Ref<Image> shot = captureRegion(region);
+        const Bitmap pixels = pixelsShown(shot);
+        shot->removeSelf();
+        return pixels;
+    };
+    const Bitmap before = shown();
+    change();
+    const Bitmap after = shown();
+    if (before.pixels.size() != after.pixels.size() || before.pixels.empty()) return 1;
+    int changed = 0;
+    for (std::size_t i = 0; i < before.pixels.size(); ++i) {
+        const Pixel a = before.pixels[i], b = after.pixels[i];
+        changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
+    }
+    return static_cast<double>(changed) / static_cast<double>(before.pixels.size());
 }
 
 void clearGround(Bitmap& sought) {

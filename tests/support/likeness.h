@@ -2,6 +2,7 @@
 // wherever it looks most alike. The players of the search games and the jigsaws judge with it from what is shown.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/display/image.h"
@@ -9,8 +10,13 @@
 
 namespace frostfin {
 
-/// The pixels of a picture as it was made, or those of a capture.
+/// The pixels of a picture as it was made, or those of a capture; for a picture that shows only a part of itself or is
+/// masked, those that it shows.
 Bitmap pixelsShown(const Ref<Image>& image);
+
+/// The share of the pixels that the screen shows in a region of the content which `change` changes plainly, by more
+/// than a quarter of one channel's range over the three.
+double shareChangedBy(const Rect& region, const std::function<void()>& change);
 
 /// The sought picture's pixels of `ground`'s colour become transparent, so that only what stands on it counts.
 /// The ground is the colour that is commonest a little inside the picture's edge.

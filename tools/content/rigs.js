@@ -8,9 +8,20 @@ const ending = '.rig.yaml';
 
 export const plan = (sources) => sources.filter((source) => source.endsWith(ending)).map((source) => ({ source }));
 
+/**
+ * A rig's settings. One that is `like` another rig takes all of that one's settings and its drawing, but for those
+ * that it gives itself: the same figure at another `texture`, say.
+ */
+export function rigSettings(source, content) {
+  const { like, ...own } = content.yaml(source);
+  if (!like) return own;
+  const model = path.posix.join(path.posix.dirname(source), like);
+  return { drawing: `_${basename(model, ending)}.svg`, ...rigSettings(model, content), ...own };
+}
+
 export function readRig(source, content) {
-  const rig = content.yaml(source);
-  const svg = rigDrawing(content, source);
+  const rig = rigSettings(source, content);
+  const svg = rigDrawing(content, source, undefined, rig);
   return compileRig(rig, svg, rig.template && content.yaml(`_parts/rig/${rig.template}.yaml`));
 }
 

@@ -18,7 +18,8 @@ std::vector<Point> Image::outline(double coarseness) const {
     const Size pixels = pTexture->size();
     std::vector<Point> edge = pTexture->outline(coarseness);
     for (Point& point : edge)
-        point = {(point.x / pixels.width - 0.5) * size.width, (point.y / pixels.height - 0.5) * size.height};
+        point = {((point.x / pixels.width - uv.left) / uv.width() - 0.5) * size.width,
+                 ((point.y / pixels.height - uv.top) / uv.height() - 0.5) * size.height};
     return edge;
 }
 
@@ -37,7 +38,7 @@ std::optional<Rect> Image::localBounds() const {
 void Image::draw(Painter& painter) const {
     auto quad = polygon::cornersOf(Rect::around({}, size));
     for (std::size_t i = 0; i < quad.size(); ++i) quad[i] = quad[i] + corners[i];
-    painter.picture(pTexture, {.corners = quad, .tint = tint, .filter = filter});
+    painter.picture(pTexture, {.corners = quad, .uv = uv, .tint = tint, .filter = filter});
 }
 
 std::optional<Size> readImageSize(const std::string& file, Directory directory) {

@@ -17,12 +17,14 @@ public:
     Filter filter;
     /// Distortion: offsets of the top-left, bottom-left, bottom-right and top-right corners.
     std::array<Point, 4> corners{};
+    /// The part of the texture that is shown, from 0 to 1 across it, stretched over `size`.
+    Rect uv{0, 0, 1, 1};
 
     /// Shared by every picture made from it, so that one capture can be shown in many places.
     const std::shared_ptr<Texture>& texture() const { return pTexture; }
     /// The file it was made from; empty for a capture.
     const std::string& file() const { return pFile; }
-    /// The edge of the opaque pixels in local coordinates, within about `coarseness` pixels.
+    /// The edge of the opaque pixels of the whole texture in local coordinates, within about `coarseness` pixels.
     std::vector<Point> outline(double coarseness = 2) const;
     /// Writes the pixels as PNG or JPEG, by the name's ending.
     bool save(const std::string& file, Directory directory = Directory::documents) const;

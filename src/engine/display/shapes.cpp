@@ -77,7 +77,7 @@ bool Line::containsLocal(Point point) const {
 }
 
 void Line::draw(Painter& painter) const {
-    if (painter.sees(*localBounds())) painter.stroke(pPoints, Path::open, strokeWidth, stroke);
+    if (painter.sees(*localBounds())) painter.stroke(pStroke, pPoints, strokeWidth, stroke);
 }
 
 Ref<Shape> newRect(const Ref<Group>& parent, const Rect& rect, Color fill) {

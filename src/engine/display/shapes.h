@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/display/displayobject.h"
+#include "engine/render/mesh.h"
 
 namespace frostfin {
 
@@ -51,6 +52,7 @@ private:
     Point pOrigin;
     std::vector<Point> pPoints{Point{}};
     Rect pBounds;
+    mutable std::vector<GrowingStroke> pStroke;  // what was drawn last, which new points extend
 };
 
 Ref<Shape> newRect(const Ref<Group>& parent, const Rect& rect, Color fill = kWhite);

@@ -26,7 +26,8 @@ Point between(Point a, Point b, double share) {
 /// Lays a stroke down as a strip of ribs across its path.
 class Pen {
 public:
-    Pen(Mesh& mesh, double width, Color color, const Transform& toPixels) : pMesh(mesh), pToPixels(toPixels) {
+    Pen(Mesh& mesh, double width, Color color, const Transform& toPixels, bool isDown = false)
+        : pMesh(mesh), pToPixels(toPixels), pIsDown(isDown) {
         const double scale = std::sqrt(std::abs(toPixels.determinant())), pixels = width * scale;
         // A stroke thinner than a pixel gets paler instead of thinner.
         pColor = premultiplied(color.withAlpha(color.a * std::min(pixels, 1.0)));
@@ -62,10 +63,12 @@ private:
 
     Mesh& pMesh;
     Transform pToPixels;
+    bool pIsDown;
     Pixel pColor;
     double pReach, pLocalReach;
-    bool pIsDown = false;
 };
+
+constexpr double kGentleTurn = 0.9, kBeyondRightAngle = -0.3;  // cosines
 
 /// A picture cut into cells, within a ring of fading cells one pixel wide.
 void addPictureGrid(Mesh& mesh, const std::array<Point, 4>& corners, const Rect& uv, Pixel tint, int cells) {
@@ -158,7 +161,6 @@ void addFill(Mesh& mesh, std::span<const Point> outline, std::span<const std::ui
 
 void addStroke(Mesh& mesh, std::span<const Point> points, Path path, double width, Color color,
                const Transform& toPixels) {
-    constexpr double kGentleTurn = 0.9, kBeyondRightAngle = -0.3;  // cosines
     const std::size_t count = points.size();
     const auto leaving = [&](std::size_t i) { return (points[(i + 1) % count] - points[i % count]).normalized(); };
     Pen pen(mesh, width, color, toPixels);
@@ -176,6 +178,48 @@ void addStroke(Mesh& mesh, std::span<const Point> points, Path path, double widt
         in = out;
     }
     pen.finish(points.back(), in);
+}
+
+void GrowingStroke::extend(std::span<const Point> points, double width, Color color, const Transform& toPixels) {
+    const std::size_t count = points.size();
+    if (count == 0) {
+        pMesh.clear();
+        pPoints = 0;
+        return;
+    }
+    const bool goesOn = pPoints >= 2 && count >= pPoints && width == pWidth && color == pColor &&
+                        toPixels == pToPixels && points.front() == pFirst && points[pPoints - 1] == pLast;
+    if (goesOn && count == pPoints) return;
+    const auto leaving = [&](std::size_t i) { return (points[i + 1] - points[i]).normalized(); };
+    Point in;
+    std::size_t next = 1;
+    if (goesOn) {
+        // The cap at the old end gives way to the corner there.
+        pMesh.vertices.resize(pVerticesBeforeCap);
+        pMesh.indices.resize(pIndicesBeforeCap);
+        in = pIn;
+        next = pPoints - 1;
+    } else {
+        pMesh.clear();
+        in = count > 1 ? leaving(0) : Point{1, 0};
+    }
+    Pen pen(pMesh, width, color, toPixels, goesOn);
+    if (!goesOn) pen.start(points.front(), in);
+    for (std::size_t i = next; i + 1 < count; ++i) {
+        const Point out = leaving(i);
+        pen.turn(points[i], in, out, kGentleTurn);
+        in = out;
+    }
+    pVerticesBeforeCap = pMesh.vertices.size();
+    pIndicesBeforeCap = pMesh.indices.size();
+    pen.finish(points.back(), in);
+    pPoints = count;
+    pIn = in;
+    pWidth = width;
+    pColor = color;
+    pToPixels = toPixels;
+    pFirst = points.front();
+    pLast = points.back();
 }
 
 void addPicture(Mesh& mesh, const std::array<Point, 4>& corners, const Rect& uv, Color tint) {

@@ -46,6 +46,25 @@ void addFill(Mesh& mesh, std::span<const Point> outline, std::span<const std::ui
 /// Points and width are in the units that `toPixels` takes. Ends are round, and so are the corners of an open path.
 void addStroke(Mesh& mesh, std::span<const Point> points, Path path, double width, Color color,
                const Transform& toPixels);
+/// An open stroke that grows at its end, kept between frames as the triangles that `addStroke` gives for all of its
+/// points. New points lay down only what they add, and the end cap that they replace; anything else starts afresh.
+class GrowingStroke {
+public:
+    /// `points` begins with those laid down already, unless they were another stroke's.
+    void extend(std::span<const Point> points, double width, Color color, const Transform& toPixels);
+    const Mesh& mesh() const { return pMesh; }
+
+private:
+    Mesh pMesh;
+    std::size_t pPoints = 0;  // laid down
+    std::size_t pVerticesBeforeCap = 0, pIndicesBeforeCap = 0;
+    Point pIn;  // the way into the last point
+    double pWidth = 0;
+    Color pColor;
+    Transform pToPixels;
+    Point pFirst, pLast;
+};
+
 /// Corners are top-left, bottom-left, bottom-right, top-right.
 void addPicture(Mesh& mesh, const std::array<Point, 4>& corners, const Rect& uv, Color tint);
 

@@ -149,6 +149,18 @@ void Painter::stroke(std::span<const Point> points, Path path, double width, Col
     submit({.blendMode = pInherited.blendMode});
 }
 
+void Painter::stroke(std::vector<GrowingStroke>& kept, std::span<const Point> points, double width, Color color) {
+    if (points.empty() || !(width > 0) || !(color.a > 0)) return;
+    // Cut into pieces that each fit a mesh, every one starting at the last point of the one before it.
+    constexpr std::size_t kStep = kMostStrokePoints - 1;
+    kept.resize(points.size() <= 2 ? 1 : (points.size() - 2) / kStep + 1);
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        kept[k].extend(points.subspan(k * kStep, std::min(points.size() - k * kStep, kStep + 1)), width, faded(color),
+                       pInherited.toPixels);
+        submit({.blendMode = pInherited.blendMode}, kept[k].mesh());
+    }
+}
+
 std::span<const Point> Painter::inPixels(std::span<const Point> points) {
     pPoints.resize(points.size());
     std::ranges::transform(points, pPoints.begin(), pInherited.toPixels);
@@ -161,10 +173,14 @@ bool Painter::isSolid(std::span<const Point> pixels, Color color) const {
 }
 
 void Painter::submit(DrawState state) {
+    submit(std::move(state), pMesh);
+    pMesh.clear();
+}
+
+void Painter::submit(DrawState state, const Mesh& mesh) {
     state.clip = pClips.back();
     state.masks.assign(pMasks.end() - std::min(pMasks.size(), kMostMasks), pMasks.end());
-    pList.add(state, pMesh);
-    pMesh.clear();
+    pList.add(state, mesh);
 }
 
 }  // namespace frostfin

@@ -38,6 +38,9 @@ public:
     void lettering(const std::shared_ptr<Texture>& texture, const Rect& area, Color color);
     void fill(std::span<const Point> outline, std::span<const std::uint16_t> triangles, Color color);
     void stroke(std::span<const Point> points, Path path, double width, Color color);
+    /// An open stroke whose triangles are kept in `kept` from one frame to the next: while it stays in place and
+    /// alike, points added to its end cost only what they add.
+    void stroke(std::vector<GrowingStroke>& kept, std::span<const Point> points, double width, Color color);
 
     /// Draws a child with its transform, alpha, blend mode and mask.
     void drawObject(const DisplayObject& object);
@@ -66,6 +69,7 @@ private:
     bool isSolid(std::span<const Point> pixels, Color color) const;
     /// Moves the mesh into the list, under the clip and the masks that hold now.
     void submit(DrawState state);
+    void submit(DrawState state, const Mesh& mesh);
 
     DrawList& pList;
     Inherited pInherited;

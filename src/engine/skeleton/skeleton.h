@@ -19,6 +19,32 @@ struct SkinnedMesh;
 std::shared_ptr<const SkeletonData> loadSkeletonData(const std::string& skeletonFile, const std::string& atlasFile,
                                                      const std::string& imagesPath);
 
+/// Reads what `loadSkeletonData` reads, a part at each call, so that a screen can ready its next skeleton over a few
+/// frames of which none pays for it all: the text is parsed in one, read into the data in the next, and let go in
+/// the last, which is as dear as parsing it. From the second on, `loadSkeletonData` shares what it has read.
+class SkeletonReading {
+public:
+    SkeletonReading(std::string skeletonFile, std::string atlasFile, std::string imagesPath);
+    ~SkeletonReading();
+
+    /// Does the next part. True once none is left; the data is then whatever the files gave.
+    bool advance();
+    bool isDone() const { return pPart == Part::done; }
+    /// Does what is left at once.
+    const std::shared_ptr<const SkeletonData>& finish();
+    /// Null until it is read, and for files that cannot be.
+    const std::shared_ptr<const SkeletonData>& data() const { return pData; }
+
+private:
+    enum class Part { parse, read, letGo, done };
+    struct Parsed;
+
+    std::string pSkeletonFile, pAtlasFile, pImagesPath;
+    Part pPart = Part::parse;
+    std::unique_ptr<Parsed> pParsed;
+    std::shared_ptr<const SkeletonData> pData;
+};
+
 struct SpineEvent : Event {
     enum class Phase { start, end, complete, animationEvent };
     SpineEvent() : Event("spine") {}

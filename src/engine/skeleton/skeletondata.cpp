@@ -169,19 +169,39 @@ private:
     std::vector<Point> pPivots;  // of the bones at rest, in the skeleton's coordinates
 };
 
-std::shared_ptr<const SkeletonData> readFiles(const std::string& skeletonFile, const std::string& atlasFile,
-                                              const std::string& imagesPath) {
-    const auto skeleton = loadTable(skeletonFile);
-    const auto atlas = skeleton ? loadTable(atlasFile) : std::nullopt;
-    if (!atlas) return nullptr;
+struct ParsedFiles {
+    Json skeleton, atlas;
+};
+
+std::optional<ParsedFiles> parseFiles(const std::string& skeletonFile, const std::string& atlasFile) {
+    auto skeleton = loadTable(skeletonFile);
+    auto atlas = skeleton ? loadTable(atlasFile) : std::nullopt;
+    if (!atlas) return std::nullopt;
+    return ParsedFiles{std::move(*skeleton), std::move(*atlas)};
+}
+
+std::shared_ptr<const SkeletonData> readParsed(const ParsedFiles& parsed, const std::string& skeletonFile,
+                                               const std::string& imagesPath) {
     try {
-        auto page = loadTexture(imagesPath + required((*atlas)["page"].text(), "its atlas has no page"));
-        return page ? std::make_shared<SkeletonData>(Reader(*atlas, std::move(page)).read(*skeleton)) : nullptr;
+        auto page = loadTexture(imagesPath + required(parsed.atlas["page"].text(), "its atlas has no page"));
+        return page ? std::make_shared<SkeletonData>(Reader(parsed.atlas, std::move(page)).read(parsed.skeleton))
+                    : nullptr;
     } catch (const Malformed& error) {
         reportFault(Fault::Kind::corruptFile,
                     fmt::format("the skeleton {} is damaged: {}", skeletonFile, error.what()));
         return nullptr;
     }
+}
+
+using Key = std::array<std::string, 3>;
+
+WeakCache<Key, const SkeletonData>& byFiles() {
+    static WeakCache<Key, const SkeletonData> cache;
+    return cache;
+}
+
+Key keyOf(const std::string& skeletonFile, const std::string& atlasFile, const std::string& imagesPath) {
+    return {files().pathFor(skeletonFile, Directory::resource).value_or("").string(), atlasFile, imagesPath};
 }
 
 template <class Setups>
@@ -208,9 +228,46 @@ std::optional<std::size_t> SkeletonData::slotIndex(const std::string& name) cons
 
 std::shared_ptr<const SkeletonData> loadSkeletonData(const std::string& skeletonFile, const std::string& atlasFile,
                                                      const std::string& imagesPath) {
-    static WeakCache<std::array<std::string, 3>, const SkeletonData> byFiles;
-    const std::string path = files().pathFor(skeletonFile, Directory::resource).value_or("");
-    return byFiles.share({path, atlasFile, imagesPath}, [&] { return readFiles(skeletonFile, atlasFile, imagesPath); });
+    return byFiles().share(keyOf(skeletonFile, atlasFile, imagesPath), [&]() -> std::shared_ptr<const SkeletonData> {
+        const auto parsed = parseFiles(skeletonFile, atlasFile);
+        return parsed ? readParsed(*parsed, skeletonFile, imagesPath) : nullptr;
+    });
+}
+
+struct SkeletonReading::Parsed {
+    std::optional<ParsedFiles> files;
+};
+
+SkeletonReading::SkeletonReading(std::string skeletonFile, std::string atlasFile, std::string imagesPath)
+    : pSkeletonFile(std::move(skeletonFile)), pAtlasFile(std::move(atlasFile)), pImagesPath(std::move(imagesPath)) {}
+
+SkeletonReading::~SkeletonReading() = default;
+
+bool SkeletonReading::advance() {
+    switch (pPart) {
+        case Part::parse:
+            pParsed = std::make_unique<Parsed>(Parsed{parseFiles(pSkeletonFile, pAtlasFile)});
+            pPart = pParsed->files ? Part::read : Part::letGo;
+            break;
+        case Part::read:
+            // What is shown already is shared, and not read again.
+            pData = byFiles().share(keyOf(pSkeletonFile, pAtlasFile, pImagesPath),
+                                    [&] { return readParsed(*pParsed->files, pSkeletonFile, pImagesPath); });
+            pPart = Part::letGo;
+            break;
+        case Part::letGo:
+            pParsed.reset();
+            pPart = Part::done;
+            break;
+        case Part::done: break;
+    }
+    return isDone();
+}
+
+const std::shared_ptr<const SkeletonData>& SkeletonReading::finish() {
+    while (!advance()) {
+    }
+    return pData;
 }
 
 }  // namespace frostfin

@@ -64,6 +64,23 @@ TEST_F(Images, APhotoSavedOverAnotherIsReadAnew) {
     EXPECT_THAT(shownAt(60, 5), Looks(kBlue));
 }
 
+// A picture red on its left half and blue on its right: each half fills the whole image that shows it alone.
+TEST_F(Images, ShowsThePartOfItsTextureThatItsUvNames) {
+    Bitmap halves(8, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) halves.at(x, y) = x < 4 ? premultiplied(kRed) : premultiplied(kBlue);
+    folder.write("resource/halves.png", *encodeImage(halves, ImageFormat::png));
+    const auto left = newImage({}, "halves.png", Size{40, 40}), right = newImage({}, "halves.png", Size{40, 40});
+    left->uv = {0, 0, 0.5, 1};
+    right->uv = {0.5, 0, 1, 1};
+    left->setPosition({50, 80});
+    right->setPosition({150, 80});
+    for (const int dx : {-10, 0, 10}) {
+        EXPECT_THAT(shownAt(50 + dx, 80), Looks(kRed)) << dx;
+        EXPECT_THAT(shownAt(150 + dx, 80), Looks(kBlue)) << dx;
+    }
+}
+
 TEST_F(Images, TheOutlineRunsRoundTheLargestPatch) {
     paint("ell.png", 40, 40, [](int x, int y) {
         const bool speck = x == 35 && y == 1, ell = y >= 10 && (x < 10 || y >= 30), hole = x == 5 && y == 20;

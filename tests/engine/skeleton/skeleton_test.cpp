@@ -165,6 +165,30 @@ TEST_F(SkeletonTest, ADamagedFileIsReportedAndGivesNoData) {
     faults.expect(Fault::Kind::missingFile, "elsewhere/page.png");
 }
 
+// Read a part at a time, a rig is the one that a plain load gives from its second part on, and a file that cannot be
+// read ends the reading all the same.
+TEST_F(SkeletonTest, AReadingInPartsSharesItsDataAndEndsOnADamagedFile) {
+    folder.write("resource/other.json", kSkeleton);
+    SkeletonReading reading("other.json", "flag.atlas", "");
+    EXPECT_FALSE(reading.advance());
+    EXPECT_FALSE(reading.data());
+    EXPECT_FALSE(reading.advance());
+    ASSERT_TRUE(reading.data());
+    EXPECT_EQ(loadSkeletonData("other.json", "flag.atlas", ""), reading.data());
+    EXPECT_TRUE(reading.advance());
+    EXPECT_TRUE(reading.advance());
+    EXPECT_TRUE(make<Skeleton>({}, reading.data())->findAnimation("slide"));
+
+    SkeletonReading shown("flag.json", "flag.atlas", "");
+    EXPECT_EQ(shown.finish(), loadSkeletonData("flag.json", "flag.atlas", "")) << "it shares what is shown";
+
+    folder.write("resource/bad.json", "{");
+    SkeletonReading damaged("bad.json", "flag.atlas", "");
+    EXPECT_FALSE(damaged.finish());
+    EXPECT_TRUE(damaged.isDone());
+    faults.expect(Fault::Kind::corruptFile, "bad.json");
+}
+
 class BuiltRigTest : public EngineTest {
 protected:
     BuiltRigTest() : EngineTest(BUILT_RESOURCES) {}

@@ -96,8 +96,7 @@ std::string missingSyllable(Child& child, const selectcorrectsyllable& game) {
     const std::string written = game.pStatement->text();
     for (std::size_t gap = 0; gap < syllables.size(); ++gap) {
         std::string blanked;
-        for (std::size_t i = 0; i < syllables.size(); ++i)
-            blanked += i == gap ? std::string(utf8::length(syllables[i]), '_') : syllables[i];
+        for (std::size_t i = 0; i < syllables.size(); ++i) blanked += i == gap ? gapsFor(syllables[i]) : syllables[i];
         if (blanked == written) return syllables[gap];
     }
     child.expect(false, "the written word is the pictured one with a gap: " + written);

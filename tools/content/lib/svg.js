@@ -110,9 +110,9 @@ export const expandSvg = (content, source, text = content.text(source), globals 
   new Template(content, dialect, globals).expandText(text, source);
 
 /** The expanded picture of `name.rig.yaml`: its stock picture or its drawing. */
-export function rigDrawing(content, source, template = new Template(content, dialect)) {
+export function rigDrawing(content, source, template = new Template(content, dialect), settings = content.yaml(source)) {
   const { basename, dirname, join } = path.posix;
-  const { stock: name, drawing = `_${basename(source, '.rig.yaml')}.svg` } = content.yaml(source);
+  const { stock: name, drawing = `_${basename(source, '.rig.yaml')}.svg` } = settings;
   if (name) return template.expandText(`<svg viewBox="0 0 128 128"><stock id="body" name="${name}" x="64" y="64"/></svg>`, source);
   const file = join(dirname(source), drawing);
   return template.expandText(content.text(file), file);

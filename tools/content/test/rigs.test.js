@@ -3,6 +3,7 @@ import test from 'node:test';
 import YAML from 'yaml';
 import { parse } from '../lib/template.js';
 import { compileRig } from '../rigs/compile.js';
+import { rigSettings } from '../rigs.js';
 
 const drawing = parse(
   `<svg viewBox="0 0 100 100">
@@ -76,4 +77,19 @@ test('a slip in a rig is named', () => {
     [keyed('eyes.show: 0 wide'), /no attachment "wide"/],
   ])
     assert.throws(() => compile(text), message);
+});
+
+test('a rig like another takes its settings and its drawing, but for those it gives', () => {
+  const files = {
+    'chests/big.rig.yaml': { texture: 720, origin: [0, 0], parts: { rays: { detail: 0.5 } } },
+    'chests/small.rig.yaml': { like: 'big.rig.yaml', texture: 240 },
+  };
+  const content = { yaml: (file) => structuredClone(files[file]) };
+  assert.deepEqual(rigSettings('chests/small.rig.yaml', content), {
+    drawing: '_big.svg',
+    texture: 240,
+    origin: [0, 0],
+    parts: { rays: { detail: 0.5 } },
+  });
+  assert.deepEqual(rigSettings('chests/big.rig.yaml', content), files['chests/big.rig.yaml']);
 });

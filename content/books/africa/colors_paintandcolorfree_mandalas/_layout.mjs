@@ -1,18 +1,22 @@
-// Where the mandala and its tools lie, for the page, its pictures and its scenery alike.
+// Where the mandala lies, and its tools, for the page, its pictures and its scenery alike.
+import { PAPER_TOOL, RESET_TOOL, choice, colourTool } from '../../../_parts/toolsmenu.mjs';
+
 export const MANDALA = { x: 610, y: 490, radius: 320 };
 export const SECTOR = 2 * MANDALA.radius + 20; // the square of each sector's paper and mask
 export const PAPER = 2 * MANDALA.radius + 56;
-export const MENU = { x: 1175, y: 490 };
-export const ICON = 104;
-export const TOOL_GAP = 122;
-export const OPTION = 108;
-export const OPTION_GAP = 112;
-export const STRIP_RIGHT = -72; // from the menu's middle: where the strips fold into it
 
-export const PAPERS = ['#ffffff', '#fff3c4', '#d8f1ff', '#ffe0ec', '#e3f7d4', '#ffe28a'];
-export const PENS = ['#e8453c', '#ff8a3d', '#ffd23f', '#63c74d', '#38b0ec', '#a678e8', '#ff6fae', '#3b3355'];
-export const SIZES = [6, 12, 20, 30];
+const PENS = ['#e8453c', '#ff8a3d', '#ffd23f', '#63c74d', '#38b0ec', '#a678e8', '#ff6fae', '#3b3355'];
+const SIZES = [6, 12, 20, 30];
 
-export const TOOLS = ['color', 'pencilsize', 'paper', 'reset'];
-export const toolY = (i) => (i - (TOOLS.length - 1) / 2) * TOOL_GAP;
-export const stripWidth = (count) => count * OPTION_GAP + 28;
+export const TOOLS = [
+  colourTool(PENS),
+  {
+    id: 'pencilsize',
+    icon: ['#63c74d', '<path d="M-26 20 L22 -28" stroke="#fff" stroke-width="4" stroke-linecap="round"/><circle cx="-24" cy="-14" r="5" fill="#fff"/><circle cx="-6" cy="4" r="8" fill="#fff"/><circle cx="18" cy="24" r="12" fill="#fff"/>'],
+    values: SIZES,
+    picture: (_, i) => `size${i}.png`,
+  },
+  PAPER_TOOL,
+  RESET_TOOL,
+];
+export const SIZE_CHOICES = Object.fromEntries(SIZES.map((size, i) => [`size${i}.png`, choice(`<circle r="${size / 2 + 1}" fill="#3b3355"/>`)]));

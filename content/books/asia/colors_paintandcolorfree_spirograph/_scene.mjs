@@ -1,24 +1,5 @@
-import { ICON, MENU, OPTION, OPTION_GAP, PAPER, PAPERS, PENS, RING, RING_SIZE, STRIP_RIGHT, TOOLS, WHEELS, stripWidth, toolY } from './_layout.mjs';
-
-const strip = (tool, values, picture, type) => {
-  const width = stripWidth(values.length);
-  const options = values
-    .map((value, i) => {
-      const x = -width + 14 + OPTION_GAP * (i + 0.5);
-      return `<option left="${x}" top="0" width="${OPTION}" height="${OPTION}" value="${value}"${type ? ` type="${type}"` : ''}>{{id}}/${picture(i)}</option>`;
-    })
-    .join('');
-  return `<backgroundimage left="${-width / 2}" top="0" width="${width}" height="${OPTION + 24}">{{id}}/strip${values.length}.png</backgroundimage>
-          <options left="${STRIP_RIGHT}" top="${toolY(TOOLS.indexOf(tool))}">${options}</options>`;
-};
-
-const tool = (id, i) => `
-  <tool id="${id}">
-    <icon left="0" top="${toolY(i)}" width="${ICON}" height="${ICON}">{{id}}/tool_${id}.png</icon>
-    ${id === 'color' ? strip(id, PENS, () => 'ring.png', 'color') : ''}
-    ${id === 'paper' ? strip(id, PAPERS, () => 'ring.png', 'color') : ''}
-    ${id === 'spirograph' ? strip(id, WHEELS.map((w) => w.join(',')), (n) => `wheelchoice${n}.png`) : ''}
-  </tool>`;
+import { toolsMenu } from '../../../_parts/toolsmenu.mjs';
+import { PAPER, RING, RING_SIZE, TOOLS } from './_layout.mjs';
 
 export default () => `
   <part name="page/page">
@@ -28,10 +9,7 @@ export default () => `
         <outerringimage width="${RING_SIZE}" height="${RING_SIZE}">{{id}}/ring_outer.png</outerringimage>
         <innercircleimage>{{id}}/wheel.png</innercircleimage>
       </spirograph>
-      <menu left="${MENU.x}" top="${MENU.y}">
-        <backgroundimage left="0" top="0" width="${ICON + 40}" height="${TOOLS.length * 122 + 20}">{{id}}/menu.png</backgroundimage>
-        <tools>${TOOLS.map(tool).join('')}</tools>
-      </menu>
+      ${toolsMenu(TOOLS)}
       <part name="page/character" animal="gallo" left="1000" top="850" scale="0.07"/>
       <part name="page/sounds"/>
     </part>

@@ -7,7 +7,7 @@ const SCALE = 0.85;
 const SHIFT = { rainforest: -80, waterfall: -200, andes: -120 };
 
 const scene = ({ place, time, animals, things }) => `
-  <svg width="${W * 2}" height="${H * 2}" viewBox="0 0 ${W} ${H}">
+  <svg width="${W}" height="${H}">
     <g transform="translate(${SHIFT[place]} ${H - 960 * SCALE + 60}) scale(${SCALE})">
       <part name="scenery/${place}" time="${time}" foreground="false"/>
     </g>

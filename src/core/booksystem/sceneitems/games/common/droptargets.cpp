@@ -90,6 +90,7 @@ void DropTargets::abort(Piece& piece) {
     pOver = nullptr;
     pGame.tween(piece.object, {.scale = piece.restingScale, .time = 300ms, .easing = easing::outElastic});
     sendHome(piece);
+    if (const auto onAbort = pRules.onAbort) onAbort(piece);
 }
 
 void DropTargets::sendHome(Piece& piece) {

@@ -48,6 +48,8 @@ public:
         std::function<void(Piece&, Target&, Verdict)> onDrop;
         /// Let go with no target for it; it is on its way home.
         std::function<void(Piece&)> onMiss;
+        /// Let go while input was closed; it is on its way home, unjudged.
+        std::function<void(Piece&)> onAbort;
         /// While a piece is held, the target that would take it now, whenever that changes.
         std::function<void(Piece&, Target*)> onOver;
         double heldScale = 1.07;  // of the resting scale

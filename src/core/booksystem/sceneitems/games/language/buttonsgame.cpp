@@ -11,7 +11,6 @@ namespace {
 
 constexpr double kMarkInset = 18;
 constexpr Millis kPopEach = 60ms;
-constexpr Point kHintOffset{10, -20};
 
 }  // namespace
 
@@ -69,7 +68,8 @@ void buttonsgame::pointAtSolution() {
     if (!pInstructions) return;
     const auto solution = std::ranges::find_if(pButtons, &Button::pIsSolution);
     if (solution == pButtons.end()) return;
-    pInstructions->setPosition(solution->face->position() + kHintOffset);
+    const Rect face = solution->face->localBounds().value_or(Rect{});
+    pInstructions->setPosition(solution->face->position() + Point{pHintAt.x * face.width(), pHintAt.y * face.height()});
     pInstructions->toFront();
     pInstructions->startAnimation();
 }

@@ -48,6 +48,9 @@ protected:
     virtual void onPicked(std::size_t /*button*/) {}
 
     std::vector<Color> pColors;
+    /// Where the hint's fingertip touches the solution, as shares of the button's size from its middle. Low, the hand
+    /// hangs below a long word rather than over it, where there is room beneath.
+    Point pHintAt{0.04, -0.15};
 
 private:
     Ref<Group> newButton(const Shown& shown, Point position);

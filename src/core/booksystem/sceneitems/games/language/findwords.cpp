@@ -34,6 +34,7 @@ std::optional<std::string> letterSound(const std::string& letter, const std::str
 
 Ref<Group> findwords::build(const ItemSource& source) {
     buildButtons(source, "positions");
+    pHintAt = {0.12, 0.35};  // the words are long, and the rows far enough apart for the hand
     const XmlNode diccionaries = pItemXML.required("diccionaries");
     pSyllabic = diccionaries.integer("issyllabic") == 1;
     if (gConfig->getLanguage() == "ru") logLine("Disabling statement audio in Russian");

@@ -4,6 +4,7 @@
 #include "core/booksystem/sceneitems/games/common/effects.h"
 #include "core/booksystem/sceneitems/games/common/label.h"
 #include "core/booksystem/sceneitems/games/common/layout.h"
+#include "core/booksystem/sceneitems/games/language/searchdeals.h"
 #include "engine/data/utf8.h"
 
 namespace frostfin::language {
@@ -18,12 +19,6 @@ constexpr double kAboveScreen = -200;    // where a bee that has found its flowe
 constexpr int kLongestStartDelay = 200;  // ms, so that the bees do not beat their wings in step
 
 // Written apart, so that the child can count them.
-std::string gaps(std::string_view text) {
-    std::string gaps = "_";
-    for (std::size_t i = 1; i < utf8::length(text); ++i) gaps += " _";
-    return gaps;
-}
-
 std::string joined(const std::vector<std::string>& syllables) {
     std::string word;
     for (const std::string& syllable : syllables) word += syllable;
@@ -50,9 +45,9 @@ BeeRound dealBeeRound(const Word& word, Random& random) {
     const auto letter = static_cast<std::size_t>(random.between(0, static_cast<int>(letters.size()) - 1));
 
     BeeRound round{.carried = {word.word, word.syllables[chosen], letters[letter]}};
-    round.gapped[0] = gaps(word.word);
+    round.gapped[0] = gapsFor(word.word);
     std::vector<std::string> syllables = word.syllables;
-    syllables[chosen] = gaps(word.syllables[chosen]);
+    syllables[chosen] = gapsFor(word.syllables[chosen]);
     round.gapped[1] = joined(syllables);
     letters[letter] = "_";
     syllables[chosen] = joined(letters);
@@ -65,9 +60,13 @@ DropTargets::Rules letterwordsyllable::rules() {
         const auto bee = std::ranges::find(pPuzzlePieces, piece.object, [](const Bee& bee) { return bee.group; });
         return bee == pPuzzlePieces.end() ? Ref<Skeleton>() : bee->pImage;
     };
-    const auto wrong = [this, skeletonOf](DropTargets::Piece& piece) {
+    // Back home, a bee hovers again, also one let go while input was closed.
+    const auto flyHome = [this, skeletonOf](DropTargets::Piece& piece) {
         const Ref<Skeleton> skeleton = skeletonOf(piece);
         after(kHome, [skeleton] { skeleton->setAnimation(0, "fly", true); });
+    };
+    const auto wrong = [this, flyHome](DropTargets::Piece& piece) {
+        flyHome(piece);
         badAnswer(reopenInput(), kWrongPause);
     };
     return {.reach = kReach,
@@ -75,6 +74,7 @@ DropTargets::Rules letterwordsyllable::rules() {
             .onDrop = [this, wrong](DropTargets::Piece& piece, DropTargets::Target&,
                                     Verdict verdict) { verdict == Verdict::right ? onArrival(piece) : wrong(piece); },
             .onMiss = wrong,
+            .onAbort = flyHome,
             .homeTime = kHome};
 }
 

@@ -38,13 +38,18 @@ Ref<Group> scalefactor::build(const ItemSource& source) {
     newRect(pGameGroup, Rect::around(kTrackAt, kTrack), {0.3, 0.3, 0.4});
     pSlider = newCircle(pGameGroup, kTrackAt, kKnobRadius, {0.4, 0.4, 0.6});
     onTouch(pSlider, [this](const Touch& touch) { return onTouchSlider(touch); });
+    binder().everyFrame([this] { readOn(); });
     return pDisplayGroup;
+}
+
+SpineOptions scalefactor::filesOf(const syllabicdiccionary::Traits& record) {
+    const std::string rig = std::string(Animal::kFolder) + record.spine->name;
+    return {.skeletonFile = rig + ".json", .atlasFile = rig + ".atlas", .imagesPath = Animal::kFolder};
 }
 
 Ref<Skeleton> scalefactor::paintAnimal(const syllabicdiccionary::Traits& record) {
     if (!record.spine) return {};
-    const Ref<Skeleton> animal = newSpineObject(
-        pGameGroup, {.skeletonFile = Animal::kFolder + record.spine->name + ".json", .imagesPath = Animal::kFolder});
+    const Ref<Skeleton> animal = newSpineObject(pGameGroup, filesOf(record));
     if (!animal) return {};
     pOriginalScale = record.spine->xScale;
     pName = record.spine->name;
@@ -55,12 +60,28 @@ Ref<Skeleton> scalefactor::paintAnimal(const syllabicdiccionary::Traits& record)
     return animal;
 }
 
+// Reading an animal's rig costs more than a frame may, so the next one is read a part a frame while this one is
+// shown, and what this one leaves is let go in a frame of its own.
 void scalefactor::nextIteration() {
     discard(pAnimal);
     if (pDiccionary.empty()) return;
     pIndex = pIndex % pDiccionary.size() + 1;
+    pLeaving = std::move(pShown);
+    pShown = std::move(pNext);
+    if (pShown) pShown->finish();
     pAnimal = paintAnimal(pDiccionary[pIndex - 1]);
     if (pAnimal) pAnimal->setPosition(kAnimalAt);
+    const SpineOptions next = filesOf(pDiccionary[pIndex % pDiccionary.size()]);
+    pNext = std::make_unique<SkeletonReading>(next.skeletonFile, *next.atlasFile, *next.imagesPath);
+    pJustShown = true;
+}
+
+void scalefactor::readOn() {
+    if (std::exchange(pJustShown, false)) return;  // that frame had its animal to make
+    if (pLeaving)
+        pLeaving.reset();
+    else if (pNext && !pNext->isDone())
+        pNext->advance();
 }
 
 double scalefactor::factor() const {

@@ -4,6 +4,7 @@
 
 #include "core/booksystem/sceneitems/games/gameabstract.h"
 #include "core/booksystem/sceneitems/games/language/words.h"
+#include "core/libs/spineobject.h"
 #include "engine/skeleton/skeleton.h"
 
 namespace frostfin::language {
@@ -30,9 +31,16 @@ public:
     std::string pName;
     Ref<DisplayObject> pSlider;  // the knob
     Ref<Image> pNextButton;
+    /// The rigs of the animal shown, of the next one, and of the one just left, until it is let go.
+    std::unique_ptr<SkeletonReading> pShown, pNext, pLeaving;
 
 private:
+    static SpineOptions filesOf(const syllabicdiccionary::Traits& record);
+    /// One part of the work that the animals' rigs need, in each frame.
+    void readOn();
+
     double pGrabOffset = 0;
+    bool pJustShown = false;
 };
 
 }  // namespace frostfin::language

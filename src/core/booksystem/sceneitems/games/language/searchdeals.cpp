@@ -107,12 +107,18 @@ std::vector<ShownLetter> dealLetters(const std::vector<Letter>& letters, std::si
     return shown;
 }
 
+std::string gapsFor(std::string_view text) {
+    std::string gaps = "_";
+    for (std::size_t i = 1; i < utf8::length(text); ++i) gaps += " _";
+    return gaps;
+}
+
 SyllableQuestion askSyllable(const Word& word, const std::vector<Word>& pool, std::size_t count, Random& random) {
     if (word.syllables.empty()) throw std::invalid_argument(word.word + " has no syllables");
     SyllableQuestion question{static_cast<std::size_t>(random.between(0, getLength(word.syllables) - 1)), {}, {}};
     const std::string& answer = word.syllables[question.missing];
     for (std::size_t i = 0; i < word.syllables.size(); ++i)
-        question.shown += i == question.missing ? std::string(utf8::length(answer), '_') : word.syllables[i];
+        question.shown += i == question.missing ? gapsFor(answer) : word.syllables[i];
 
     std::vector<std::string> others;
     for (const Word& each : pool)

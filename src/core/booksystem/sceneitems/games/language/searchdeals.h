@@ -58,9 +58,12 @@ struct LetterRules {
 std::vector<ShownLetter> dealLetters(const std::vector<Letter>& letters, std::size_t target, std::size_t count,
                                      const LetterRules& rules, Random& random);
 
+/// A gap for each letter of `text`, apart from each other so that a child sees how many letters are missing: "_ _ _".
+std::string gapsFor(std::string_view text);
+
 struct SyllableQuestion {
     std::size_t missing;               // the syllable that is blanked
-    std::string shown;                 // the word, with that syllable written as underscores
+    std::string shown;                 // the word, with that syllable written as gaps
     std::vector<std::string> options;  // the missing syllable first, then different ones from other words
 };
 

@@ -22,7 +22,7 @@ constexpr double kFrogGrowth = 0.1;  // of its scale on the bank, for each lane 
 constexpr double kSunkScale = 0.3;
 constexpr Point kHintOffset{30, 10};  // beside the frog rather than over it
 constexpr double kSideMargin = 110;   // of the far bank, where the frog comes out of the water
-const std::string kChest = "resource/popups/endgame/animatedchest.json";
+const std::string kChest = "resource/popups/endgame/pagechest.json";
 
 }  // namespace
 

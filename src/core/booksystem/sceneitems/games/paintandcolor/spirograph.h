@@ -11,7 +11,7 @@ namespace frostfin::paintandcolor {
 
 class spirograph : public gameabstract {
 public:
-    static constexpr double kLineWidth = 2, kHoleRadius = 5;
+    static constexpr double kLineWidth = 4, kHoleRadius = 5;
     static constexpr double kLongestStep = 50;  // degrees; a longer one is a jump of the finger, or the turn past 0
     static constexpr double kDraggedAlpha = 0.6, kRestingAlpha = 0.2;
     static constexpr Millis kRewardDelay = 30s;

@@ -50,8 +50,8 @@ void sortimagebynumbers::nextIteration() {
         SlotRow::Rules{
             .reorder = Reorder::insert, .onDrop = [this] { onDrop(); }, .heldScale = kHeldScale, .glideTime = kSlide});
 
-    for (int k = 1; k <= count; ++k)
-        pPuzzlePieces.push_back(makeStrip(pBackgrounds[pBackgroundIndex - 1], labels[k - 1], k, count));
+    const std::shared_ptr<Texture> cut = cutPicture(pBackgrounds[pBackgroundIndex - 1], count);
+    for (int k = 1; k <= count; ++k) pPuzzlePieces.push_back(makeStrip(cut, labels[k - 1], k, count));
     // Slot j gets the strip that the shuffled order names, never the order that is already right.
     std::vector<Ref<DisplayObject>> dealt(count);
     const std::vector<int> order = unsortedTable(count);
@@ -66,27 +66,33 @@ void sortimagebynumbers::clearStrips() {
     pSquares.clear();
 }
 
-sortimagebynumbers::Strip sortimagebynumbers::makeStrip(const std::string& picture, const std::string& label, int id,
-                                                        int count) {
+// The picture is cut by its mask, squeezed to each strip's width, in one capture; every strip shows its slice of
+// that, so that nothing of the rest of the picture reaches beyond a strip.
+std::shared_ptr<Texture> sortimagebynumbers::cutPicture(const std::string& picture, int count) {
+    const Ref<Group> cuts = newGroup(pGameGroup);
+    for (int id = 1; id <= count; ++id) {
+        const Ref<Image> whole = newPicture(picture, kPicture, cuts);
+        whole->mask = loadMask(pMaskFile);
+        if (!whole->mask) break;
+        whole->mask->x = -kPicture.width / 2 + (id - 0.5) * kPicture.width / count;
+        whole->mask->xScale = 1.0 / count;
+    }
+    const Ref<Image> capture = captureObject(cuts, Rect::around({}, kPicture));
+    std::shared_ptr<Texture> cut = capture->texture();
+    capture->removeSelf();
+    cuts->removeSelf();
+    return cut;
+}
+
+sortimagebynumbers::Strip sortimagebynumbers::makeStrip(const std::shared_ptr<Texture>& cut, const std::string& label,
+                                                        int id, int count) {
     const double width = kPicture.width / count;
-    const double sliceMiddle = -kPicture.width / 2 + (id - 0.5) * width;  // in the picture
     Strip strip{.group = newGroup(pGameGroup), .pId = id};
     // Bounds and touches are those of the slice alone.
     strip.group->pinnedBounds = Rect::around({}, {width, kPicture.height});
 
-    // The whole picture, masked down to its slice, is taken as a picture of the slice alone, so that nothing of the
-    // rest of it reaches beyond the strip.
-    const Ref<Image> whole = newPicture(picture, kPicture, strip.group);
-    whole->mask = loadMask(pMaskFile);
-    if (whole->mask) {
-        whole->mask->x = sliceMiddle;
-        whole->mask->xScale = 1.0 / count;
-    }
-    strip.picture = captureObject(whole, Rect::around({sliceMiddle, 0}, {width, kPicture.height}));
-    whole->removeSelf();
-    strip.group->insert(strip.picture);
-    strip.picture->size = {width, kPicture.height};
-    strip.picture->setPosition({});
+    strip.picture = make<Image>(strip.group, cut, Size{width, kPicture.height});
+    strip.picture->uv = {(id - 1.0) / count, 0, 1.0 * id / count, 1};
 
     const XmlNode style = pItemXML.required("textstyle");
     const Point place{style.number("left").value_or(0), style.number("top").value_or(0)};

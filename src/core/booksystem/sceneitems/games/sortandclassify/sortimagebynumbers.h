@@ -41,7 +41,8 @@ public:
 private:
     void nextIteration() override;
     void clearStrips();
-    Strip makeStrip(const std::string& picture, const std::string& label, int id, int count);
+    std::shared_ptr<Texture> cutPicture(const std::string& picture, int count);
+    Strip makeStrip(const std::shared_ptr<Texture>& cut, const std::string& label, int id, int count);
     void onDrop();
     void endIterationAnimation();
     void pointAtFirstMove();

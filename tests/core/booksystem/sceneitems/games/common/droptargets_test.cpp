@@ -15,6 +15,7 @@ protected:
             verdicts.push_back(target.pId + (verdict == Verdict::right ? "+" : verdict == Verdict::wrong ? "-" : "?"));
         };
         rules.onMiss = [this](DropTargets::Piece&) { verdicts.push_back("miss"); };
+        rules.onAbort = [this](DropTargets::Piece&) { verdicts.push_back("unjudged"); };
         targets.emplace(*game, std::move(rules));
         targets->addTarget(squareAt(kA), "a");
         targets->addTarget(squareAt(kB), "b");
@@ -89,7 +90,7 @@ TEST_F(DropTargetsTest, APieceOnItsWayHomeCannotBeCaught) {
     slideTo({430, 300});
     game->closeInput();
     lift();
-    EXPECT_THAT(verdicts, testing::IsEmpty());
+    EXPECT_THAT(verdicts, testing::ElementsAre("unjudged"));
 
     game->openInput();
     run(100ms);
@@ -97,7 +98,7 @@ TEST_F(DropTargetsTest, APieceOnItsWayHomeCannotBeCaught) {
     drag(caught, {900, 100});
     run(600ms);
     EXPECT_EQ(piece->position(), kHome);
-    EXPECT_THAT(verdicts, testing::IsEmpty());
+    EXPECT_THAT(verdicts, testing::ElementsAre("unjudged"));
 }
 
 // A piece that is drawn smaller where it waits takes its full size on a target and while it is held there.

@@ -112,20 +112,20 @@ TEST(SearchDealsTest, LettersAreMirroredAsTheFriendlyFactorSaysAndNoWrongButtonL
     EXPECT_THAT(dealLetters({{.text = "A"}}, 0, 6, {.minCorrect = 2, .maxCorrect = 2}, random), SizeIs(2));
 }
 
-TEST(SearchDealsTest, AMissingSyllableIsWrittenAsItsLettersInUnderscoresAndOfferedAmongOthers) {
+TEST(SearchDealsTest, AMissingSyllableIsWrittenAsAGapForEachLetterAndOfferedAmongOthers) {
     const std::vector<Word> pool{wordOf("CASA", {"CA", "SA"}), wordOf("LEÃO", {"LE", "ÃO"}),
                                  wordOf("CACAO", {"CA", "CA", "O"})};
     bool sawSecond = false;
     for (int seed = 0; seed < 100; ++seed) {
         Random random(seed);
         const SyllableQuestion question = askSyllable(pool[0], pool, 4, random);
-        ASSERT_EQ(question.shown, question.missing == 1 ? "CA__" : "__SA");
+        ASSERT_EQ(question.shown, question.missing == 1 ? "CA_ _" : "_ _SA");
         sawSecond |= question.missing == 1;
         ASSERT_EQ(question.options.front(), pool[0].syllables[question.missing]);
         const std::set<std::string> different(question.options.begin(), question.options.end());
         ASSERT_EQ(different.size(), question.options.size());
         ASSERT_EQ(question.options.size(), 4u);  // CA or SA, and three of CA, SA, LE, ÃO, O
-        ASSERT_THAT(askSyllable(pool[1], pool, 4, random).shown, AnyOf("LE__", "__ÃO"));
+        ASSERT_THAT(askSyllable(pool[1], pool, 4, random).shown, AnyOf("LE_ _", "_ _ÃO"));
     }
     EXPECT_TRUE(sawSecond);
     // Too few different syllables give fewer options, not an endless draw.

@@ -99,25 +99,9 @@ TEST_F(Mandala, FlattensALongDrawingWithoutChangingItsLook) {
     child.lift();
     child.drag(centre + Point{0, -280}, centre + Point{30, -60}, 1s);
     const Rect round = game.pPlaceHolder->contentBounds();
-    // A capture lands on the stage, where the next one would see it.
-    const auto look = [&] {
-        const Ref<Image> shot = captureRegion(round);
-        const Bitmap pixels = pixelsShown(shot);
-        shot->removeSelf();
-        return pixels;
-    };
-    const Bitmap before = look();
-    game.flatten();
-    EXPECT_TRUE(game.pLines.empty());
-    const Bitmap after = look();
-    ASSERT_EQ(before.pixels.size(), after.pixels.size());
-    int differing = 0;
-    for (std::size_t i = 0; i < before.pixels.size(); ++i) {
-        const Pixel a = before.pixels[i], b = after.pixels[i];
-        differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
-    }
     // Only the soft edges of the lines may come out a little otherwise.
-    EXPECT_LT(differing, static_cast<int>(before.pixels.size() / 100));
+    EXPECT_LT(shareChangedBy(round, [&] { game.flatten(); }), 0.01);
+    EXPECT_TRUE(game.pLines.empty());
 
     // A drawing that goes on for long keeps at most a sector's worth of live segments.
     child.press(centre + Point{-100, -150});

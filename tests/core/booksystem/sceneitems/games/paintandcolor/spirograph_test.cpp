@@ -95,22 +95,7 @@ TEST_F(Spirograph, FlattensALongDrawingWithoutChangingItsLook) {
     roll(game, 3 * (spirograph::kMostLivePoints - 20));
     ASSERT_FALSE(game.pLines.empty());
     const Rect round = game.pOuterRingImage->contentBounds();
-    const auto look = [&] {
-        const Ref<Image> shot = captureRegion(round);
-        const Bitmap pixels = pixelsShown(shot);
-        shot->removeSelf();
-        return pixels;
-    };
-    const Bitmap before = look();
-    game.flatten();
-    const Bitmap after = look();
-    ASSERT_EQ(before.pixels.size(), after.pixels.size());
-    int differing = 0;
-    for (std::size_t i = 0; i < before.pixels.size(); ++i) {
-        const Pixel a = before.pixels[i], b = after.pixels[i];
-        differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
-    }
-    EXPECT_LT(differing, static_cast<int>(before.pixels.size() / 200));
+    EXPECT_LT(shareChangedBy(round, [&] { game.flatten(); }), 0.005);
     roll(game, 3 * spirograph::kMostLivePoints);
     EXPECT_EQ(game.pLines.size(), 1u) << "the line under way goes on after a flattening";
 }
