@@ -8,7 +8,9 @@
 #include "core/libs/spineobject.h"
 #include "core/libs/wallet/wallet.h"
 #include "core/usersmanagement/usersmanager.h"
+#include "engine/engine.h"
 #include "engine/particles/emitter.h"
+#include "engine/render/renderer.h"
 #include "scenes/album/albumhelper.h"
 #include "scenes/playagainpopup.h"
 #include "scenes/popups.h"
@@ -65,6 +67,8 @@ private:
             view(), {.skeletonFile = kFolder + "animatedchest.json", .position = screen().centre() + Point{0, 150}});
         pChest->isVisible = false;
         pChest->addAnimation(0, "init", false);
+        // Its page is large and shows first in mid-play, at a size that grows past the first one as the chest pops up.
+        engine().renderer().ready(*pChest);
     }
 
     void buildCoins() {

@@ -102,6 +102,8 @@ public:
     virtual void collectHits(Point inParent, std::vector<Ref<DisplayObject>>& hits);
     /// Draws in local coordinates; the painter already holds this object's transform, alpha, blend mode and mask.
     virtual void draw(Painter& painter) const = 0;
+    /// Appends the pictures that it may show, what is hidden now included.
+    virtual void collectTextures(std::vector<std::shared_ptr<Texture>>& /*textures*/) const {}
 
 protected:
     template <class T = DisplayObject>
@@ -148,6 +150,10 @@ public:
     std::optional<Rect> localBounds() const override;
     void collectHits(Point inParent, std::vector<Ref<DisplayObject>>& hits) override;
     void draw(Painter& painter) const override;
+    void collectTextures(std::vector<std::shared_ptr<Texture>>& textures) const override {
+        for (const auto& child : pChildren)
+            if (child) child->collectTextures(textures);
+    }
 
 protected:
     bool usesAnchor() const override { return anchorChildren; }

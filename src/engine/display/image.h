@@ -29,6 +29,9 @@ public:
 
     std::optional<Rect> localBounds() const override;
     void draw(Painter& painter) const override;
+    void collectTextures(std::vector<std::shared_ptr<Texture>>& textures) const override {
+        if (pTexture) textures.push_back(pTexture);
+    }
 
 private:
     void release() override { pTexture.reset(); }

@@ -23,6 +23,8 @@ public:
     Bitmap readWindow(int width, int height);
     /// Waits until the GPU has drawn everything.
     void finish();
+    /// Uploads the texture now, for any size at which it may be drawn, unless it is uploaded already.
+    void ready(const std::shared_ptr<Texture>& texture) { pTextures.ready(texture); }
 
 private:
     enum class FirstRow { top, bottom };

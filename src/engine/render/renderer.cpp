@@ -75,6 +75,9 @@ void Renderer::rasterise() {
         }
     }
     const auto drawn = drawer.drawToWindow(pFrame, region);
+    // After the frame, which may have made room for a new screen's pictures by deleting those that it does not show.
+    for (const auto& texture : std::exchange(pReady, {}))
+        if (const auto alive = texture.lock()) drawer.ready(alive);
     pDrawCalls = drawn.drawCalls;
     pDrawnArea = 0;
     for (const Rect& rect : drawn.isWhole ? std::vector{Rect(0, 0, pFrame.width, pFrame.height)} : region)
@@ -83,6 +86,12 @@ void Renderer::rasterise() {
     if (pHistory.size() > kOldestFrame) pHistory.pop_back();
     pIsShown = true;
     pChanged.clear();
+}
+
+void Renderer::ready(const DisplayObject& object) {
+    std::vector<std::shared_ptr<Texture>> textures;
+    object.collectTextures(textures);
+    pReady.insert(pReady.end(), textures.begin(), textures.end());
 }
 
 void Renderer::finish() {

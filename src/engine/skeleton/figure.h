@@ -25,6 +25,9 @@ public:
 
     std::optional<Rect> localBounds() const override;
     void draw(Painter& painter) const override;
+    void collectTextures(std::vector<std::shared_ptr<Texture>>& textures) const override {
+        if (pData->page) textures.push_back(pData->page);
+    }
 
     /// Touches that fall between its parts, within its bounds, go to what lies beneath.
     bool hitsOnlyWhereDrawn = false;
