@@ -82,6 +82,39 @@ TEST_F(Rendering, APictureIsSmoothWhenSmallAndSharpWhenWhole) {
     for (int x = 28; x < 36; ++x) EXPECT_THAT(small.at(x, 32), Looks(Color{0.5, 0, 0})) << x;
 }
 
+TEST_F(Rendering, APictureReadiedWhileHiddenLoadsOnceForEverySize) {
+    int loads[2] = {};
+    const auto stripes = [&](int& count, Point at) {
+        const auto texture = std::make_shared<Texture>(Size{64, 64}, [&count] {
+            ++count;
+            Bitmap bitmap(64, 64);
+            for (std::size_t i = 0; i < bitmap.pixels.size(); i += 2) bitmap.pixels[i] = {255, 0, 0, 255};
+            return bitmap;
+        });
+        const auto image = make<Image>({}, texture, texture->size());
+        image->setPosition(at);
+        image->setScale(0.3);
+        image->isVisible = false;
+        return image;
+    };
+    const auto plain = stripes(loads[0], {32, 32}), readied = stripes(loads[1], {132, 32});
+    const auto holder = newGroup();
+    holder->insert(readied);
+    engine().renderer().ready(*holder);
+    engine().draw();
+    EXPECT_THAT(loads, testing::ElementsAre(0, 1));
+
+    // Both show small and then whole: only the one that was not readied has to be loaded again.
+    plain->isVisible = readied->isVisible = true;
+    EXPECT_TRUE(isHalfInked(shownAt(32, 32)));
+    EXPECT_TRUE(isHalfInked(shownAt(132, 32)));
+    plain->setScale(1), readied->setScale(1);
+    const Bitmap whole = shown();
+    EXPECT_THAT(whole.at(132, 32), Looks(kRed));
+    EXPECT_THAT(whole.at(133, 32), Looks(kBlack));
+    EXPECT_THAT(loads, testing::ElementsAre(2, 1));
+}
+
 TEST_F(Rendering, FiltersChangeColourButNotCoverage) {
     const auto image = plainImage(kWindow, {0.8, 0.2, 0.4, 0.5});
     using enum Filter::Kind;
