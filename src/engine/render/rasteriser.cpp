@@ -2,6 +2,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <array>
+#include <map>
+
 namespace frostfin {
 namespace {
 
@@ -107,9 +110,16 @@ void Rasteriser::finish() {
 /// The batches from the last one that hides all before it. What is hidden is not even decoded.
 std::span<const Batch> Rasteriser::uploadVisible(const DrawList& list) {
     pTextures.deleteUnused();
+    // A picture drawn both small and whole in one frame would be decoded twice, first for the size that came first.
+    std::map<const Texture*, std::array<bool, 2>> sizes;
+    for (const Batch& batch : list.batches)
+        if (const Sampling& sampling = batch.state.sampling; sampling.texture)
+            sizes[sampling.texture.get()][sampling.isReduced] = true;
     auto first = list.batches.end();
     while (first != list.batches.begin()) {
         const DrawState& state = (--first)->state;
+        if (state.sampling.texture && sizes[state.sampling.texture.get()] == std::array{true, true})
+            pTextures.ready(state.sampling.texture);
         if (state.sampling.texture) pTextures.upload(state.sampling);
         for (const MaskLayer& mask : state.masks) pTextures.upload(mask.sampling);
         if (first->coversArea && isOpaque(state)) break;

@@ -115,6 +115,26 @@ TEST_F(Rendering, APictureReadiedWhileHiddenLoadsOnceForEverySize) {
     EXPECT_THAT(loads, testing::ElementsAre(2, 1));
 }
 
+TEST_F(Rendering, APictureDrawnSmallAndWholeInOneFrameLoadsOnce) {
+    int loads = 0;
+    const auto stripes = std::make_shared<Texture>(Size{64, 64}, [&loads] {
+        ++loads;
+        Bitmap bitmap(64, 64);
+        for (std::size_t i = 0; i < bitmap.pixels.size(); i += 2) bitmap.pixels[i] = {255, 0, 0, 255};
+        return bitmap;
+    });
+    const auto small = make<Image>({}, stripes, stripes->size()), whole = make<Image>({}, stripes, stripes->size());
+    small->setPosition({32, 32});
+    small->setScale(0.3);
+    whole->setPosition({132, 32});
+    engine().draw();
+    EXPECT_EQ(loads, 1);
+    const Bitmap shownNow = engine().renderer().windowPixels();
+    EXPECT_TRUE(isHalfInked(shownNow.at(32, 32)));
+    EXPECT_THAT(shownNow.at(132, 32), Looks(kRed));
+    EXPECT_THAT(shownNow.at(133, 32), Looks(kBlack));
+}
+
 TEST_F(Rendering, FiltersChangeColourButNotCoverage) {
     const auto image = plainImage(kWindow, {0.8, 0.2, 0.4, 0.5});
     using enum Filter::Kind;
