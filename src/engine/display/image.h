@@ -29,12 +29,12 @@ public:
 
     std::optional<Rect> localBounds() const override;
     void draw(Painter& painter) const override;
-    void collectTextures(std::vector<std::shared_ptr<Texture>>& textures) const override {
-        if (pTexture) textures.push_back(pTexture);
-    }
 
 private:
     void release() override { pTexture.reset(); }
+    void collectOwnTextures(std::vector<std::shared_ptr<Texture>>& textures) const override {
+        if (pTexture) textures.push_back(pTexture);
+    }
 
     std::shared_ptr<Texture> pTexture;
     std::string pFile;

@@ -25,9 +25,6 @@ public:
 
     std::optional<Rect> localBounds() const override;
     void draw(Painter& painter) const override;
-    void collectTextures(std::vector<std::shared_ptr<Texture>>& textures) const override {
-        if (pData->page) textures.push_back(pData->page);
-    }
 
     /// Touches that fall between its parts, within its bounds, go to what lies beneath.
     bool hitsOnlyWhereDrawn = false;
@@ -35,6 +32,9 @@ public:
 protected:
     bool usesAnchor() const override { return false; }
     bool containsLocal(Point point) const override;
+    void collectOwnTextures(std::vector<std::shared_ptr<Texture>>& textures) const override {
+        if (pData->page) textures.push_back(pData->page);
+    }
 
 private:
     struct PosedMesh {
