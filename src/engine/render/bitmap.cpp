@@ -187,6 +187,14 @@ std::optional<Bitmap> decodeImage(const std::string& bytes) {
     return bitmap;
 }
 
+bool isDecodable(const std::string& bytes) {
+    std::istringstream header(bytes);
+    if (!peekImageSize(header)) return false;
+    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
+                          SDL_FreeSurface);
+    return decoded != nullptr;
+}
+
 std::optional<std::string> encodeImage(Bitmap bitmap, ImageFormat format) {
     // A JPEG has no alpha, and premultiplied colours are the picture over black.
     if (format == ImageFormat::png) unpremultiply(bitmap);
