@@ -67,8 +67,6 @@ private:
             view(), {.skeletonFile = kFolder + "animatedchest.json", .position = screen().centre() + Point{0, 150}});
         pChest->isVisible = false;
         pChest->addAnimation(0, "init", false);
-        // Its page is large and shows first in mid-play, at a size that grows past the first one as the chest pops up.
-        engine().renderer().ready(*pChest);
     }
 
     void buildCoins() {
@@ -93,6 +91,9 @@ private:
     }
 
     void showChest() {
+        // Its page is large and first shows small, then grows past that size as the chest pops up, which would decode
+        // it twice. Readied with the opening, it would stay in memory through games that end as they are left.
+        engine().renderer().ready(*pChest);
         pChest->isVisible = true;
         pChest->addAnimation(0, "show", false);
         pChest->addAnimation(0, "beforetapidle", true);

@@ -63,9 +63,12 @@ void feed(GLuint attribute, GLint count, GLenum type, const void* first) {
 
 }  // namespace
 
-Rasteriser::Drawn Rasteriser::drawToWindow(const DrawList& list, std::span<const Rect> region) {
+Rasteriser::Drawn Rasteriser::drawToWindow(const DrawList& list, std::span<const Rect> region,
+                                           std::span<const std::shared_ptr<Texture>> ready) {
     const int replaced = pTextures.replacements();
     const bool isSpoilt = pTextures.makeRoomFor(list);
+    // After making room, which keeps only what the frame shows.
+    for (const auto& texture : ready) pTextures.ready(texture);
     const auto batches = uploadVisible(list);
     // A picture uploaded anew may differ by a shade where it has not moved.
     const bool isWhole = region.empty() || isSpoilt || pTextures.replacements() != replaced;

@@ -74,10 +74,10 @@ void Renderer::rasterise() {
             region.insert(region.end(), pHistory[frame].begin(), pHistory[frame].end());
         }
     }
-    const auto drawn = drawer.drawToWindow(pFrame, region);
-    // After the frame, which may have made room for a new screen's pictures by deleting those that it does not show.
+    std::vector<std::shared_ptr<Texture>> ready;
     for (const auto& texture : std::exchange(pReady, {}))
-        if (const auto alive = texture.lock()) drawer.ready(alive);
+        if (auto alive = texture.lock()) ready.push_back(std::move(alive));
+    const auto drawn = drawer.drawToWindow(pFrame, region, ready);
     pDrawCalls = drawn.drawCalls;
     pDrawnArea = 0;
     for (const Rect& rect : drawn.isWhole ? std::vector{Rect(0, 0, pFrame.width, pFrame.height)} : region)

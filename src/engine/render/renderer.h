@@ -34,9 +34,9 @@ public:
     void rasterise();
     /// Waits until the GPU has drawn everything.
     void finish();
-    /// Decodes and uploads, with the next frame, every picture that the object and all that it holds may show,
-    /// hidden or not, for any size of drawing. For what pops up in mid-play, which would otherwise stall its frame,
-    /// and again the frame in which it grows past the size at which it first showed.
+    /// Decodes and uploads, before the next frame is drawn, every picture that the object and all that it holds may
+    /// show, hidden or not, for any size of drawing. For what pops up in mid-play, which would otherwise be decoded
+    /// again in the frame in which it grows past the size at which it first showed.
     void ready(const DisplayObject& object);
     /// Of the frame last rasterised.
     int drawCalls() const { return pDrawCalls; }

@@ -82,8 +82,8 @@ TEST_F(Rendering, APictureIsSmoothWhenSmallAndSharpWhenWhole) {
     for (int x = 28; x < 36; ++x) EXPECT_THAT(small.at(x, 32), Looks(Color{0.5, 0, 0})) << x;
 }
 
-TEST_F(Rendering, APictureReadiedWhileHiddenLoadsOnceForEverySize) {
-    int loads[2] = {};
+TEST_F(Rendering, APictureReadiedLoadsOnceForEverySize) {
+    int loads[3] = {};
     const auto stripes = [&](int& count, Point at) {
         const auto texture = std::make_shared<Texture>(Size{64, 64}, [&count] {
             ++count;
@@ -97,22 +97,27 @@ TEST_F(Rendering, APictureReadiedWhileHiddenLoadsOnceForEverySize) {
         image->isVisible = false;
         return image;
     };
-    const auto plain = stripes(loads[0], {32, 32}), readied = stripes(loads[1], {132, 32});
+    // One readied while hidden, one as it first shows.
+    const auto plain = stripes(loads[0], {32, 32}), hidden = stripes(loads[1], {100, 32}),
+               showing = stripes(loads[2], {168, 32});
     const auto holder = newGroup();
-    holder->insert(readied);
+    holder->insert(hidden);
     engine().renderer().ready(*holder);
     engine().draw();
-    EXPECT_THAT(loads, testing::ElementsAre(0, 1));
+    EXPECT_THAT(loads, testing::ElementsAre(0, 1, 0));
 
-    // Both show small and then whole: only the one that was not readied has to be loaded again.
-    plain->isVisible = readied->isVisible = true;
-    EXPECT_TRUE(isHalfInked(shownAt(32, 32)));
-    EXPECT_TRUE(isHalfInked(shownAt(132, 32)));
-    plain->setScale(1), readied->setScale(1);
+    // All show small and then whole: only the one that was not readied has to be loaded again.
+    plain->isVisible = hidden->isVisible = showing->isVisible = true;
+    engine().renderer().ready(*showing);
+    engine().draw();
+    for (const int x : {32, 100, 168}) EXPECT_TRUE(isHalfInked(shownAt(x, 32))) << x;
+    plain->setScale(1), hidden->setScale(1), showing->setScale(1);
     const Bitmap whole = shown();
-    EXPECT_THAT(whole.at(132, 32), Looks(kRed));
-    EXPECT_THAT(whole.at(133, 32), Looks(kBlack));
-    EXPECT_THAT(loads, testing::ElementsAre(2, 1));
+    for (const int x : {100, 168}) {
+        EXPECT_THAT(whole.at(x, 32), Looks(kRed)) << x;
+        EXPECT_THAT(whole.at(x + 1, 32), Looks(kBlack)) << x;
+    }
+    EXPECT_THAT(loads, testing::ElementsAre(2, 1, 1));
 }
 
 TEST_F(Rendering, APictureDrawnSmallAndWholeInOneFrameLoadsOnce) {
