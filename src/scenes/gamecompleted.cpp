@@ -8,7 +8,9 @@
 #include "core/libs/spineobject.h"
 #include "core/libs/wallet/wallet.h"
 #include "core/usersmanagement/usersmanager.h"
+#include "engine/engine.h"
 #include "engine/particles/emitter.h"
+#include "engine/render/renderer.h"
 #include "scenes/album/albumhelper.h"
 #include "scenes/playagainpopup.h"
 #include "scenes/popups.h"
@@ -89,6 +91,9 @@ private:
     }
 
     void showChest() {
+        // Its page is large and first shows small, then grows past that size as the chest pops up, which would decode
+        // it twice. Readied with the opening, it would stay in memory through games that end as they are left.
+        engine().renderer().ready(*pChest);
         pChest->isVisible = true;
         pChest->addAnimation(0, "show", false);
         pChest->addAnimation(0, "beforetapidle", true);

@@ -63,6 +63,10 @@ struct UnreachedGame {
     explicit UnreachedGame(Place place);
 };
 
+/// How long a screen reached through another first looks at that one, as a child would. It is longer than the stretch
+/// in which the benchmark finds an opening's work, which would otherwise hold both screens' openings as one.
+inline constexpr Millis kLookAround = 2s;
+
 /// A screen for the gallery, the monkey and the benchmark. `enter` starts on the world map and is needed for
 /// an overlay, a scene with parameters, or a state of a scene; by default the scene of that name is entered.
 struct ScreenEntry {

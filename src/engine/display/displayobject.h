@@ -102,6 +102,11 @@ public:
     virtual void collectHits(Point inParent, std::vector<Ref<DisplayObject>>& hits);
     /// Draws in local coordinates; the painter already holds this object's transform, alpha, blend mode and mask.
     virtual void draw(Painter& painter) const = 0;
+    /// Appends the pictures that it may show, its mask's and what is hidden now included.
+    void collectTextures(std::vector<std::shared_ptr<Texture>>& textures) const {
+        if (mask && mask->texture) textures.push_back(mask->texture);
+        collectOwnTextures(textures);
+    }
 
 protected:
     template <class T = DisplayObject>
@@ -111,6 +116,7 @@ protected:
     virtual bool containsLocal(Point point) const;
     /// Lets go of textures and the like when the object is removed.
     virtual void release() {}
+    virtual void collectOwnTextures(std::vector<std::shared_ptr<Texture>>& /*textures*/) const {}
     /// Whether the anchor, rather than the local origin, lies on (x, y).
     virtual bool usesAnchor() const { return true; }
     /// The point in local coordinates, unless the object is hidden from hits, flattened or masked there.
@@ -151,6 +157,10 @@ public:
 
 protected:
     bool usesAnchor() const override { return anchorChildren; }
+    void collectOwnTextures(std::vector<std::shared_ptr<Texture>>& textures) const override {
+        for (const auto& child : pChildren)
+            if (child) child->collectTextures(textures);
+    }
 
 private:
     friend class DisplayObject;

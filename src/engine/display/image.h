@@ -34,6 +34,9 @@ public:
 
 private:
     void release() override { pTexture.reset(); }
+    void collectOwnTextures(std::vector<std::shared_ptr<Texture>>& textures) const override {
+        if (pTexture) textures.push_back(pTexture);
+    }
 
     std::shared_ptr<Texture> pTexture;
     std::string pFile;

@@ -43,6 +43,8 @@ enum class ImageFormat { png, jpeg };
 /// Reads no more than the header. Absent unless it is that of a PNG or JPEG of a usable size.
 std::optional<Size> peekImageSize(std::istream& file);
 std::optional<Bitmap> decodeImage(const std::string& bytes);
+/// Whether `decodeImage` would succeed: it is decoded all the same, but its pixels are neither converted nor kept.
+bool isDecodable(const std::string& bytes);
 std::optional<std::string> encodeImage(Bitmap bitmap, ImageFormat format);
 
 }  // namespace frostfin

@@ -93,12 +93,20 @@ unsigned GlTextures::bindNew() {
 
 /// A picture is first uploaded for the one size at which it is drawn. If another is wanted, it comes again for all.
 GlTextures::Copy& GlTextures::upload(const Sampling& sampling) {
+    return upload(sampling, false);
+}
+
+void GlTextures::ready(const std::shared_ptr<Texture>& texture) {
+    if (texture && !pCopies.contains(texture)) upload({texture}, true);
+}
+
+GlTextures::Copy& GlTextures::upload(const Sampling& sampling, bool forEverySize) {
     const auto found = pCopies.find(sampling.texture);
     const bool isFirst = found == pCopies.end();
     if (!isFirst && found->second.serves(sampling)) return found->second;
 
     if (!isFirst) ++pReplacements;
-    const bool isHalved = isFirst && sampling.isReduced;
+    const bool isHalved = isFirst && sampling.isReduced && !forEverySize;
     Bitmap bitmap = isHalved ? sampling.texture->pixels().halved() : sampling.texture->pixels();
     while (std::max(bitmap.width, bitmap.height) > std::max(pLargestSide, 1)) bitmap = bitmap.halved();
 
@@ -112,7 +120,7 @@ GlTextures::Copy& GlTextures::upload(const Sampling& sampling) {
             .allowsMipmaps = allowsMipmaps(bitmap)};
     const bool isCompact = isCompactable(bitmap, copy.isOpaque);
     uploadLevel(0, bitmap, isCompact);
-    copy.hasMipmaps = copy.allowsMipmaps && (isHalved || !isFirst);
+    copy.hasMipmaps = copy.allowsMipmaps && (isHalved || !isFirst || forEverySize);
     if (copy.hasMipmaps) uploadMipmapsOf(std::move(bitmap), isCompact);
     return copy;
 }

@@ -29,6 +29,9 @@ public:
 
     /// Getting the pixels of a capture draws it, so this is not for the middle of a frame.
     Copy& upload(const Sampling& sampling);
+    /// Uploads a texture that has no copy yet, whole and with its mipmaps, so that no size of drawing needs it again.
+    /// A copy that there is already stays as it is: another would change pixels that were drawn from it.
+    void ready(const std::shared_ptr<Texture>& texture);
     void bind(const Sampling& sampling, std::size_t unit);
     void deleteUnused();
     /// A frame that brings a screenful of new pictures starts a new screen: the copies that it has no use for are
@@ -42,6 +45,7 @@ public:
     static unsigned create(int width, int height, const Pixel* pixels);
 
 private:
+    Copy& upload(const Sampling& sampling, bool forEverySize);
     /// Named, bound, and without pixels yet.
     static unsigned bindNew();
     bool allowsMipmaps(const Bitmap& bitmap) const;

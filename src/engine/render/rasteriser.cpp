@@ -2,6 +2,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <array>
+#include <map>
+
 namespace frostfin {
 namespace {
 
@@ -60,9 +63,12 @@ void feed(GLuint attribute, GLint count, GLenum type, const void* first) {
 
 }  // namespace
 
-Rasteriser::Drawn Rasteriser::drawToWindow(const DrawList& list, std::span<const Rect> region) {
+Rasteriser::Drawn Rasteriser::drawToWindow(const DrawList& list, std::span<const Rect> region,
+                                           std::span<const std::shared_ptr<Texture>> ready) {
     const int replaced = pTextures.replacements();
     const bool isSpoilt = pTextures.makeRoomFor(list);
+    // After making room, which keeps only what the frame shows.
+    for (const auto& texture : ready) pTextures.ready(texture);
     const auto batches = uploadVisible(list);
     // A picture uploaded anew may differ by a shade where it has not moved.
     const bool isWhole = region.empty() || isSpoilt || pTextures.replacements() != replaced;
@@ -107,9 +113,16 @@ void Rasteriser::finish() {
 /// The batches from the last one that hides all before it. What is hidden is not even decoded.
 std::span<const Batch> Rasteriser::uploadVisible(const DrawList& list) {
     pTextures.deleteUnused();
+    // A picture drawn both small and whole in one frame would be decoded twice, first for the size that came first.
+    std::map<const Texture*, std::array<bool, 2>> sizes;
+    for (const Batch& batch : list.batches)
+        if (const Sampling& sampling = batch.state.sampling; sampling.texture)
+            sizes[sampling.texture.get()][sampling.isReduced] = true;
     auto first = list.batches.end();
     while (first != list.batches.begin()) {
         const DrawState& state = (--first)->state;
+        if (state.sampling.texture && sizes[state.sampling.texture.get()] == std::array{true, true})
+            pTextures.ready(state.sampling.texture);
         if (state.sampling.texture) pTextures.upload(state.sampling);
         for (const MaskLayer& mask : state.masks) pTextures.upload(mask.sampling);
         if (first->coversArea && isOpaque(state)) break;

@@ -16,8 +16,10 @@ public:
         bool isWhole = false;  // more was drawn than asked: the window's last picture was lost, or a texture changed
     };
     /// Draws the list over what the window holds, only inside the rectangles of `region` (pixels from the top-left
-    /// corner); an empty region is the whole list.
-    Drawn drawToWindow(const DrawList& list, std::span<const Rect> region = {});
+    /// corner); an empty region is the whole list. The textures to `ready` are uploaded first, for any size at which
+    /// they may be drawn, unless they are uploaded already.
+    Drawn drawToWindow(const DrawList& list, std::span<const Rect> region = {},
+                       std::span<const std::shared_ptr<Texture>> ready = {});
     Bitmap drawToBitmap(const DrawList& list);
     /// What the window holds, top row first.
     Bitmap readWindow(int width, int height);

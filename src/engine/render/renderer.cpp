@@ -74,7 +74,10 @@ void Renderer::rasterise() {
             region.insert(region.end(), pHistory[frame].begin(), pHistory[frame].end());
         }
     }
-    const auto drawn = drawer.drawToWindow(pFrame, region);
+    std::vector<std::shared_ptr<Texture>> ready;
+    for (const auto& texture : std::exchange(pReady, {}))
+        if (auto alive = texture.lock()) ready.push_back(std::move(alive));
+    const auto drawn = drawer.drawToWindow(pFrame, region, ready);
     pDrawCalls = drawn.drawCalls;
     pDrawnArea = 0;
     for (const Rect& rect : drawn.isWhole ? std::vector{Rect(0, 0, pFrame.width, pFrame.height)} : region)
@@ -83,6 +86,12 @@ void Renderer::rasterise() {
     if (pHistory.size() > kOldestFrame) pHistory.pop_back();
     pIsShown = true;
     pChanged.clear();
+}
+
+void Renderer::ready(const DisplayObject& object) {
+    std::vector<std::shared_ptr<Texture>> textures;
+    object.collectTextures(textures);
+    pReady.insert(pReady.end(), textures.begin(), textures.end());
 }
 
 void Renderer::finish() {

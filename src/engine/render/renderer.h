@@ -13,7 +13,9 @@
 
 namespace frostfin {
 
+class DisplayObject;
 class Rasteriser;
+class Texture;
 
 class Renderer {
 public:
@@ -32,6 +34,10 @@ public:
     void rasterise();
     /// Waits until the GPU has drawn everything.
     void finish();
+    /// Decodes and uploads, before the next frame is drawn, every picture that the object and all that it holds may
+    /// show, hidden or not, for any size of drawing. For what pops up in mid-play, which would otherwise be decoded
+    /// again in the frame in which it grows past the size at which it first showed.
+    void ready(const DisplayObject& object);
     /// Of the frame last rasterised.
     int drawCalls() const { return pDrawCalls; }
     /// Of the frame last rasterised, the pixels drawn.
@@ -62,6 +68,7 @@ private:
     std::vector<Rect> pChanged;  // of the frame last built, from the last rasterised; empty for all of it
     /// What changed in each of the last frames drawn, the newest first, for a window that hands back older ones.
     std::deque<std::vector<Rect>> pHistory;
+    std::vector<std::weak_ptr<Texture>> pReady;  // for the next frame
     int pDrawCalls = 0;
     double pDrawnArea = 0;
 };

@@ -32,6 +32,9 @@ public:
 protected:
     bool usesAnchor() const override { return false; }
     bool containsLocal(Point point) const override;
+    void collectOwnTextures(std::vector<std::shared_ptr<Texture>>& textures) const override {
+        if (pData->page) textures.push_back(pData->page);
+    }
 
 private:
     struct PosedMesh {

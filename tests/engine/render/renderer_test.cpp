@@ -82,6 +82,64 @@ TEST_F(Rendering, APictureIsSmoothWhenSmallAndSharpWhenWhole) {
     for (int x = 28; x < 36; ++x) EXPECT_THAT(small.at(x, 32), Looks(Color{0.5, 0, 0})) << x;
 }
 
+TEST_F(Rendering, APictureReadiedLoadsOnceForEverySize) {
+    int loads[3] = {};
+    const auto stripes = [&](int& count, Point at) {
+        const auto texture = std::make_shared<Texture>(Size{64, 64}, [&count] {
+            ++count;
+            Bitmap bitmap(64, 64);
+            for (std::size_t i = 0; i < bitmap.pixels.size(); i += 2) bitmap.pixels[i] = {255, 0, 0, 255};
+            return bitmap;
+        });
+        const auto image = make<Image>({}, texture, texture->size());
+        image->setPosition(at);
+        image->setScale(0.3);
+        image->isVisible = false;
+        return image;
+    };
+    // One readied while hidden, one as it first shows.
+    const auto plain = stripes(loads[0], {32, 32}), hidden = stripes(loads[1], {100, 32}),
+               showing = stripes(loads[2], {168, 32});
+    const auto holder = newGroup();
+    holder->insert(hidden);
+    engine().renderer().ready(*holder);
+    engine().draw();
+    EXPECT_THAT(loads, testing::ElementsAre(0, 1, 0));
+
+    // All show small and then whole: only the one that was not readied has to be loaded again.
+    plain->isVisible = hidden->isVisible = showing->isVisible = true;
+    engine().renderer().ready(*showing);
+    engine().draw();
+    for (const int x : {32, 100, 168}) EXPECT_TRUE(isHalfInked(shownAt(x, 32))) << x;
+    plain->setScale(1), hidden->setScale(1), showing->setScale(1);
+    const Bitmap whole = shown();
+    for (const int x : {100, 168}) {
+        EXPECT_THAT(whole.at(x, 32), Looks(kRed)) << x;
+        EXPECT_THAT(whole.at(x + 1, 32), Looks(kBlack)) << x;
+    }
+    EXPECT_THAT(loads, testing::ElementsAre(2, 1, 1));
+}
+
+TEST_F(Rendering, APictureDrawnSmallAndWholeInOneFrameLoadsOnce) {
+    int loads = 0;
+    const auto stripes = std::make_shared<Texture>(Size{64, 64}, [&loads] {
+        ++loads;
+        Bitmap bitmap(64, 64);
+        for (std::size_t i = 0; i < bitmap.pixels.size(); i += 2) bitmap.pixels[i] = {255, 0, 0, 255};
+        return bitmap;
+    });
+    const auto small = make<Image>({}, stripes, stripes->size()), whole = make<Image>({}, stripes, stripes->size());
+    small->setPosition({32, 32});
+    small->setScale(0.3);
+    whole->setPosition({132, 32});
+    engine().draw();
+    EXPECT_EQ(loads, 1);
+    const Bitmap shownNow = engine().renderer().windowPixels();
+    EXPECT_TRUE(isHalfInked(shownNow.at(32, 32)));
+    EXPECT_THAT(shownNow.at(132, 32), Looks(kRed));
+    EXPECT_THAT(shownNow.at(133, 32), Looks(kBlack));
+}
+
 TEST_F(Rendering, FiltersChangeColourButNotCoverage) {
     const auto image = plainImage(kWindow, {0.8, 0.2, 0.4, 0.5});
     using enum Filter::Kind;

@@ -28,6 +28,7 @@ void showLoading(Child& child) {
 
 void showChooser(Child& child) {
     enter(child, kTitle);
+    child.run(kLookAround);
     showLanguageChooser(kTitle);
 }
 
@@ -35,6 +36,7 @@ void showGate(Child& child) {
     enter(child, kTitle);
     // This edition hides the link that leads to the gate.
     scenelayer::findLiveItem("privacypolicy")->pDisplayGroup->isVisible = true;
+    child.run(kLookAround);
     child.tapItem("privacypolicy");
     child.run(400ms);
 }

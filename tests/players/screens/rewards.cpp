@@ -40,7 +40,9 @@ album& openAlbum(Child& child) {
 void showCard(Child& child) {
     for (const char* card : {"alce", "caballo", "mapache", "narval", "jaguar", "rana"})
         gUsersManager->addCardToCurrentUser(card);
-    child.tap(openAlbum(child).pCards.front().pCard);
+    const album& page = openAlbum(child);
+    child.run(kLookAround);
+    child.tap(page.pCards.front().pCard);
 }
 
 void showExtraCards(Child& child) {

@@ -60,6 +60,7 @@ void showMapWithButton(Child& child) {
     serveMoreApps();
     gotoSceneWithHistory("scenes.parentsarea");
     child.waitForScene("scenes.parentsarea");
+    child.run(kLookAround);
     gotoSceneWithHistory("scenes.mainmenu");
     child.waitForScene("scenes.mainmenu");
 }
@@ -69,6 +70,7 @@ void showMoreApps(Child& child) {
     serveMoreApps();
     gotoSceneWithHistory("scenes.parentsarea");
     child.waitForScene("scenes.parentsarea");
+    child.run(kLookAround);
     scenes().showOverlay(kMoreAppsPopup);
 }
 

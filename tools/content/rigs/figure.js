@@ -45,7 +45,9 @@ const isAtRest = (picture) => picture.skin === 'default' && picture.attachment =
 
 /**
  * Gives the frame, the box round the figure at rest in the drawing's coordinates, and the pictures, back to front.
- * The `unseen` parts, which a game fades in now and then, do not count towards the box.
+ * The `unseen` parts, which a game fades in now and then, do not count towards the box. They still count towards the
+ * texture's pixels, which are spread over all that the figure may show at once: a glow far larger than its figure would
+ * otherwise multiply the page's pixels, and the time and memory that it takes.
  */
 export function readFigure(svg, texturePixels, unseen = new Set()) {
   const { width, height, viewBox: given = `0 0 ${width} ${height}`, ...inherited } = svg.attributes;
@@ -67,14 +69,18 @@ export function readFigure(svg, texturePixels, unseen = new Set()) {
     );
 
   const rough = new Frame(viewBox, MEASURING_PIXELS / Math.max(viewBox[2], viewBox[3]));
-  const seen = pictures.filter((picture) => isAtRest(picture) && !unseen.has(picture.slot));
-  const solid = rough.render(markupOf(seen)).bounds();
-  if (!solid) throw new Error('the drawing is empty');
-  const [left, top] = rough.toDrawing(solid.left, solid.top);
-  const [right, bottom] = rough.toDrawing(solid.right, solid.bottom);
-  const box = { left, top, bottom, width: right - left, height: bottom - top };
+  const boxOf = (shown) => {
+    const solid = rough.render(markupOf(shown)).bounds();
+    if (!solid) throw new Error('the drawing is empty');
+    const [left, top] = rough.toDrawing(solid.left, solid.top);
+    const [right, bottom] = rough.toDrawing(solid.right, solid.bottom);
+    return { left, top, bottom, width: right - left, height: bottom - top };
+  };
+  const atRest = pictures.filter(isAtRest);
+  const box = boxOf(atRest.filter((picture) => !unseen.has(picture.slot)));
+  const whole = atRest.some((picture) => unseen.has(picture.slot)) ? boxOf(atRest) : box;
 
-  const frame = new Frame(viewBox, texturePixels / Math.max(box.width, box.height));
+  const frame = new Frame(viewBox, texturePixels / Math.max(whole.width, whole.height));
   for (const picture of pictures) picture.bitmap = frame.render(markupOf([picture]));
   return { frame, box, pictures };
 }

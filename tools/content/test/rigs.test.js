@@ -93,3 +93,20 @@ test('a rig like another takes its settings and its drawing, but for those it gi
   });
   assert.deepEqual(rigSettings('chests/big.rig.yaml', content), files['chests/big.rig.yaml']);
 });
+
+test('a faded part leaves the figure its box, and its pixels as many as when it shows', () => {
+  const glowing = parse(
+    `<svg viewBox="0 0 300 300">
+       <circle id="glow" cx="150" cy="150" r="140"/> <rect id="body" x="100" y="130" width="100" height="40"/>
+     </svg>`,
+    'drawing',
+  );
+  const rig = (parts) => compileRig(YAML.parse(`texture: 100\nheight: 50\n${parts}`), glowing);
+  const shown = rig(''),
+    faded = rig('parts: { glow: { alpha: 0 } }');
+  assert.deepEqual(faded.regions.body.slice(2), shown.regions.body.slice(2));
+  const bottom = (result) => Math.max(...result.skeleton.skins.default.body.body.vertices.map(([, y]) => y));
+  // The body's lower edge stands on the origin, but for the margin round its picture.
+  assert.ok(Math.abs(bottom(faded)) < 6, `the body ends at ${bottom(faded)}, not on its origin`);
+  assert.ok(bottom(shown) < -15, 'the glow that shows sets the box');
+});

@@ -5,6 +5,7 @@
 #include "core/libs/pressandspring.h"
 #include "core/libs/remotefiles.h"
 #include "engine/engine.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 
 namespace frostfin {
@@ -50,6 +51,8 @@ moreappsbutton::moreappsbutton(const Ref<Group>& parent, std::optional<double> x
     pDisplayGroup->isVisible = false;
     pDisplayGroup->setScale(kHidden);
     pressAndSpring(pDisplayGroup, {.action = [this] { doAction(); }, .delay = kTapDelay});
+    // It pops in from nothing: readied, it is not made again at each size as it grows, which draws the whole frame.
+    engine().renderer().ready(*pDisplayGroup);
 
     const std::string& host = gConfig->pFileHost;
     if (host.empty()) return;
@@ -98,6 +101,7 @@ void moreappsbutton::onMoreAppLoaded(const std::string& file, bool isLoaded) {
     if (pIcon) {
         pIcon->toBack();
         pIcon->mask = loadMask("resource/common/moreappsmask.png");
+        engine().renderer().ready(*pIcon);
     }
     pTimer = after(kIconShownFor, [this] { loadNextMoreApp(); });
 }
