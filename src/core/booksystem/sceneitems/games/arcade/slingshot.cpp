@@ -173,7 +173,7 @@ void slingshot::addItem(const XmlNode& element) {
 
 Ref<Group> slingshot::newChest() {
     const Ref<Group> chest = newGroup(pConstruction);
-    const auto skeleton = newSpineObject(chest, {.skeletonFile = "resource/popups/endgame/animatedchest.json"});
+    const auto skeleton = newSpineObject(chest, {.skeletonFile = "resource/popups/endgame/pagechest.json"});
     skeleton->setScale(kChestScale);
     skeleton->addAnimation(0, "beforetapidle", false);
     newEmitter(chest, "resource/particles/cheststars.json")->setScale(kChestScale);
