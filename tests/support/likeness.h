@@ -11,6 +11,16 @@ namespace frostfin {
 
 /// The pixels of a picture as it was made, or those of a capture.
 Bitmap pixelsShown(const Ref<Image>& image);
+/// What an object shows on the screen now, tint and all, from a capture that is let go again.
+Bitmap pixelsSeen(const Ref<DisplayObject>& object);
+
+/// A pixel's colour, its cover left aside.
+Color colourOf(Pixel pixel);
+/// How far apart two colours are: their channels' differences added up, from 0 to 3.
+double colourDifference(Color a, Color b);
+/// The pixel in the middle of the cell (i, j) of a picture cut into `cells` by `cells`: a grid that pictures of
+/// different sizes are compared on.
+Pixel sampleAt(const Bitmap& picture, int i, int j, int cells);
 
 /// The sought picture's pixels of `ground`'s colour become transparent, so that only what stands on it counts.
 /// The ground is the colour that is commonest a little inside the picture's edge.

@@ -14,9 +14,7 @@ using Piece = DropTargets::Piece;
 
 /// The colour that a ball shows in the lower middle of its face, clear of the shine and the rim.
 Color colourOf(const Ref<DisplayObject>& ball) {
-    const Ref<Image> capture = captureObject(ball);
-    const Bitmap pixels = pixelsShown(capture);
-    capture->removeSelf();
+    const Bitmap pixels = pixelsSeen(ball);
     double r = 0, g = 0, b = 0;
     int counted = 0;
     for (int y = pixels.height * 45 / 100; y < pixels.height * 65 / 100; ++y)
@@ -28,10 +26,6 @@ Color colourOf(const Ref<DisplayObject>& ball) {
     return {r / counted / 255, g / counted / 255, b / counted / 255};
 }
 
-double difference(Color a, Color b) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
-
 /// For each row, the loose ball that makes its mix, as the eye sees it.
 std::vector<Piece*> answersSeen(coloraddition& game) {
     const std::vector<Piece*> loose = game.pBoard.pieces();
@@ -41,7 +35,7 @@ std::vector<Piece*> answersSeen(coloraddition& game) {
     for (const coloraddition::Sum& sum : game.pSums) {
         const Color given = colourOf(sum.given), mixed = colourOf(sum.mixed);
         const auto best = std::ranges::min_element(seen, {}, [&](const auto& ball) {
-            return difference(coloraddition::fadeColors(given, ball.first), mixed);
+            return colourDifference(coloraddition::fadeColors(given, ball.first), mixed);
         });
         answers.push_back(best->second);
     }

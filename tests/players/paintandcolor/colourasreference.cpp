@@ -42,29 +42,18 @@ Point middleOf(const Ref<Shape>& shape) {
 
 /// What is shown at a point of the screen that lies on the object.
 struct Look {
-    explicit Look(const Ref<DisplayObject>& object) : bounds(object->contentBounds()), pixels(seen(object)) {}
-    static Bitmap seen(const Ref<DisplayObject>& object) {
-        const Ref<Image> capture = captureObject(object);
-        Bitmap pixels = pixelsShown(capture);
-        capture->removeSelf();
-        return pixels;
-    }
+    explicit Look(const Ref<DisplayObject>& object) : bounds(object->contentBounds()), pixels(pixelsSeen(object)) {}
     Color at(Point point) const {
         const int x = std::clamp(int((point.x - bounds.left) / bounds.width() * pixels.width), 0, pixels.width - 1);
         const int y = std::clamp(int((point.y - bounds.top) / bounds.height() * pixels.height), 0, pixels.height - 1);
-        const Pixel pixel = pixels.at(x, y);
-        return {pixel.r / 255.0, pixel.g / 255.0, pixel.b / 255.0};
+        return colourOf(pixels.at(x, y));
     }
     Rect bounds;
     Bitmap pixels;
 };
 
-double difference(Color a, Color b) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
-
 bool isWhite(Color colour) {
-    return difference(colour, kWhite) < 0.1;
+    return colourDifference(colour, kWhite) < 0.1;
 }
 
 bool isInk(Color colour) {
@@ -74,7 +63,7 @@ bool isInk(Color colour) {
 /// The palette button whose colour looks most like the one seen.
 const Palette::Button& buttonLike(const colourasreference& game, Color seen) {
     return *std::ranges::min_element(game.pPalette->buttons(), {},
-                                     [&](const Palette::Button& b) { return difference(b.color, seen); });
+                                     [&](const Palette::Button& b) { return colourDifference(b.color, seen); });
 }
 
 /// The palette id that most of the area looks like; absent where it looks white.

@@ -16,15 +16,12 @@ using Game = placeincoordinatesbycoloraddition;
 
 /// The colour in the middle of a thing as it is drawn.
 Color colourOf(const Ref<DisplayObject>& object) {
-    const Ref<Image> capture = captureObject(object);
-    const Bitmap pixels = pixelsShown(capture);
-    capture->removeSelf();
-    const Pixel pixel = pixels.at(pixels.width / 2, pixels.height / 2);
-    return {pixel.r / 255.0, pixel.g / 255.0, pixel.b / 255.0};
+    const Bitmap pixels = pixelsSeen(object);
+    return colourOf(pixels.at(pixels.width / 2, pixels.height / 2));
 }
 
 bool alike(Color a, Color b) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.15;
+    return colourDifference(a, b) < 0.15;
 }
 
 struct Seen {

@@ -14,15 +14,8 @@ using perception::simetrycolordots;
 constexpr Millis kPopIn = 600ms;  // the model's dots have sprung to their size
 
 Color colourOf(const Ref<DisplayObject>& object) {
-    const Ref<Image> capture = captureObject(object);
-    const Bitmap pixels = pixelsShown(capture);
-    capture->removeSelf();
-    const Pixel pixel = pixels.at(pixels.width / 2, pixels.height * 3 / 5);
-    return {pixel.r / 255.0, pixel.g / 255.0, pixel.b / 255.0};
-}
-
-double difference(Color a, Color b) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    const Bitmap pixels = pixelsSeen(object);
+    return colourOf(pixels.at(pixels.width / 2, pixels.height * 3 / 5));
 }
 
 /// The model's dot that a white dot mirrors: in its row, as far from the middle of the model as it is from the middle
@@ -38,7 +31,7 @@ const Ref<Image>& mirrorOf(const simetrycolordots& game, const Ref<Image>& white
 /// The palette's dot that looks likest the colour, or unlikest.
 const Ref<Image>& paletteDot(const simetrycolordots& game, Color colour, bool likest = true) {
     const auto unlike = [&](const simetrycolordots::PaletteDot& dot) {
-        return difference(colourOf(dot.picture), colour) * (likest ? 1 : -1);
+        return colourDifference(colourOf(dot.picture), colour) * (likest ? 1 : -1);
     };
     return std::ranges::min_element(game.pMenu, {}, unlike)->picture;
 }
