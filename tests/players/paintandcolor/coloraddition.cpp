@@ -4,6 +4,7 @@
 
 #include "core/booksystem/sceneitems/elasticbutton.h"
 #include "drive/catalogue.h"
+#include "players/checkbutton.h"
 #include "support/likeness.h"
 
 namespace frostfin {
@@ -46,11 +47,6 @@ Point holeOf(const coloraddition::Sum& sum) {
     return sum.hole->object->parent()->localToContent(sum.hole->object->position());
 }
 
-void check(Child& child, coloraddition& game) {
-    child.tap(game.pCheckButton->pDisplayGroup);
-    child.waitFor([&] { return !game.isInputOpen() || child.isGameOver(); }, "the sums to be judged");
-}
-
 void play(Child& child, coloraddition& game) {
     for (int round = 1; !child.isGameOver(); ++round) {
         child.waitForTurn();
@@ -62,7 +58,7 @@ void play(Child& child, coloraddition& game) {
                 const auto wrong = std::ranges::find_if(loose, [&](Piece* p) { return p != answers[0]; });
                 child.drag(Child::centreOf((*wrong)->object), holeOf(game.pSums[0]));
                 child.run(300ms);
-                check(child, game);
+                pressCheck(child, game, "the sums to be judged");
             });
         child.waitForTurn();
         for (std::size_t i = 0; i < answers.size(); ++i) {
@@ -71,7 +67,7 @@ void play(Child& child, coloraddition& game) {
             child.expect(answers[i]->seat == game.pSums[i].hole, "a ball dropped on a free hole lies in it");
             if (round == 2 && i == 1) child.midPlay();
         }
-        check(child, game);
+        pressCheck(child, game, "the sums to be judged");
         child.expect(child.isGameOver() || game.pIteration == round, "right sums end their round");
     }
 }

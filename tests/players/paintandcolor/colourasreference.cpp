@@ -5,6 +5,7 @@
 #include "core/booksystem/sceneitems/elasticbutton.h"
 #include "drive/catalogue.h"
 #include "engine/render/polygon.h"
+#include "players/checkbutton.h"
 #include "support/likeness.h"
 
 namespace frostfin {
@@ -119,11 +120,6 @@ void paint(Child& child, colourasreference& game, std::size_t index, int colour)
     child.run(100ms);
 }
 
-void check(Child& child, colourasreference& game) {
-    child.tap(game.pCheckButton->pDisplayGroup);
-    child.waitFor([&] { return !game.isInputOpen() || child.isGameOver(); }, "the drawing to be judged");
-}
-
 void play(Child& child, colourasreference& game) {
     for (int round = 1; !child.isGameOver(); ++round) {
         child.waitForTurn();
@@ -136,7 +132,7 @@ void play(Child& child, colourasreference& game) {
             child.makeMistake([&] {
                 const int colours = static_cast<int>(game.pPalette->buttons().size());
                 paint(child, game, firstArea, **first % colours + 1);
-                check(child, game);
+                pressCheck(child, game, "the drawing to be judged");
             });
         child.waitForTurn();
         for (std::size_t i = 0; i < wanted.size(); ++i) {
@@ -144,7 +140,7 @@ void play(Child& child, colourasreference& game) {
             paint(child, game, i, *wanted[i]);
             if (i == firstArea && round == 2) child.midPlay();
         }
-        check(child, game);
+        pressCheck(child, game, "the drawing to be judged");
         child.expect(child.isGameOver() || game.pIteration == round, "a right drawing ends its round");
     }
 }

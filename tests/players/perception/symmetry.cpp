@@ -4,6 +4,7 @@
 #include "core/booksystem/sceneitems/elasticbutton.h"
 #include "core/booksystem/sceneitems/games/perception/simetrycolordots.h"
 #include "drive/catalogue.h"
+#include "players/checkbutton.h"
 #include "support/likeness.h"
 
 namespace frostfin {
@@ -41,11 +42,6 @@ void put(Child& child, const Ref<Image>& from, const Ref<Image>& onto) {
     child.run(300ms);
 }
 
-void check(Child& child, simetrycolordots& game) {
-    child.tap(game.pCheckButton->pDisplayGroup);
-    child.waitFor([&] { return !game.isInputOpen() || child.isGameOver(); }, "the mirror to be judged");
-}
-
 void play(Child& child, simetrycolordots& game) {
     for (int round = 1; !child.isGameOver(); ++round) {
         child.waitForTurn();
@@ -55,7 +51,7 @@ void play(Child& child, simetrycolordots& game) {
             child.makeMistake([&] {
                 const Ref<Image>& white = game.pWhiteDots.front().picture;
                 put(child, paletteDot(game, colourOf(mirrorOf(game, white)), false), white);
-                check(child, game);
+                pressCheck(child, game, "the mirror to be judged");
             });
         child.waitForTurn();
         child.run(300ms);  // the wrong dot has flown back
@@ -66,7 +62,7 @@ void play(Child& child, simetrycolordots& game) {
             child.expect(!white.target->held.empty(), "a dot dropped on a free white dot lies on it");
             if (round == 3 && k == 3) child.midPlay();
         }
-        check(child, game);
+        pressCheck(child, game, "the mirror to be judged");
         child.waitFor([&] { return child.isGameOver() || game.pIteration > round; }, "a right mirror to end its round",
                       5s);
     }
