@@ -3,7 +3,7 @@
 #include "core/booksystem/sceneitems/games/maths/scalebalance.h"
 #include "core/booksystem/sceneitems/elasticbutton.h"
 #include "drive/catalogue.h"
-#include "players/checkbutton.h"
+#include "players/verdict.h"
 
 namespace frostfin {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/booksystem/sceneitems/elasticbutton.h"
 #include "drive/catalogue.h"
 #include "engine/display/shapes.h"
-#include "players/checkbutton.h"
+#include "players/verdict.h"
 #include "support/likeness.h"
 
 namespace frostfin {

@@ -4,7 +4,7 @@
 #include "core/booksystem/sceneitems/elasticbutton.h"
 #include "core/booksystem/sceneitems/games/perception/simetrycolordots.h"
 #include "drive/catalogue.h"
-#include "players/checkbutton.h"
+#include "players/verdict.h"
 #include "support/likeness.h"
 
 namespace frostfin {
