@@ -19,6 +19,17 @@ protected:
         return place;
     }
 
+    /// Opens a book game, waits for its play button as a child would, presses it and waits for the first turn.
+    template <class Game>
+    Game& start(const std::string& name) {
+        open(name);
+        auto& game = child.game<Game>();
+        child.run(1500ms);
+        child.tap(game.pPlayButton);
+        child.waitForTurn();
+        return game;
+    }
+
     Child child;
 };
 

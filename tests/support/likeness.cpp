@@ -161,6 +161,25 @@ double shareChangedBy(const Rect& region, const std::function<void()>& change) {
     return static_cast<double>(changed) / static_cast<double>(before.pixels.size());
 }
 
+Bitmap pixelsSeen(const Ref<DisplayObject>& object) {
+    const Ref<Image> capture = captureObject(object);
+    Bitmap pixels = pixelsShown(capture);
+    capture->removeSelf();
+    return pixels;
+}
+
+Color colourOf(Pixel pixel) {
+    return {pixel.r / 255.0, pixel.g / 255.0, pixel.b / 255.0};
+}
+
+double colourDifference(Color a, Color b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+Pixel sampleAt(const Bitmap& picture, int i, int j, int cells) {
+    return picture.at((2 * i + 1) * picture.width / (2 * cells), (2 * j + 1) * picture.height / (2 * cells));
+}
+
 void clearGround(Bitmap& sought) {
     const int inset = std::max(1, std::min(sought.width, sought.height) / 12);
     std::map<std::tuple<int, int, int>, int> counts;  // colours rounded to a sixteenth

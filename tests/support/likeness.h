@@ -13,6 +13,16 @@ namespace frostfin {
 /// The pixels of a picture as it was made, or those of a capture; for a picture that shows only a part of itself or is
 /// masked, those that it shows.
 Bitmap pixelsShown(const Ref<Image>& image);
+/// What an object shows on the screen now, tint and all, from a capture that is let go again.
+Bitmap pixelsSeen(const Ref<DisplayObject>& object);
+
+/// A pixel's colour, its cover left aside.
+Color colourOf(Pixel pixel);
+/// How far apart two colours are: their channels' differences added up, from 0 to 3.
+double colourDifference(Color a, Color b);
+/// The pixel in the middle of the cell (i, j) of a picture cut into `cells` by `cells`: a grid that pictures of
+/// different sizes are compared on.
+Pixel sampleAt(const Bitmap& picture, int i, int j, int cells);
 
 /// The share of the pixels that the screen shows in a region of the content which `change` changes plainly, by more
 /// than a quarter of one channel's range over the three.

@@ -4,6 +4,7 @@
 
 #include "core/booksystem/sceneitems/games/gameabstract.h"
 #include "drive/catalogue.h"
+#include "players/verdict.h"
 
 namespace frostfin {
 
@@ -19,7 +20,7 @@ void playCheckedBoards(Child& child, Game& game, void (*placeWrongly)(Child&, Ga
         }
         if (round == 2) child.midPlay();
         solve(child, game);
-        child.waitFor([&] { return !game.isInputOpen() || child.isGameOver(); }, "the board to be judged");
+        waitForVerdict(child, game, "the board to be judged");
         child.run(1s);
         child.expect(game.pGameFinished || child.isGameOver(), "the right " + pieces + " win the round");
     }

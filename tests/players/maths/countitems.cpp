@@ -2,6 +2,7 @@
 #include "core/booksystem/sceneitems/games/maths/countitems.h"
 
 #include "drive/catalogue.h"
+#include "players/verdict.h"
 
 namespace frostfin {
 namespace {
@@ -28,7 +29,7 @@ void play(Child& child, countitems& game) {
         child.expect(game.pIteration == round && !child.isGameOver(), "only a right number ends a round");
         if (round == 2) child.midPlay();
         tapNumber(child, game, true);
-        child.waitFor([&] { return !game.isInputOpen() || child.isGameOver(); }, "the number to be judged");
+        waitForVerdict(child, game, "the number to be judged");
     }
 }
 

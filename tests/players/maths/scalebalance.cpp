@@ -3,6 +3,7 @@
 #include "core/booksystem/sceneitems/games/maths/scalebalance.h"
 #include "core/booksystem/sceneitems/elasticbutton.h"
 #include "drive/catalogue.h"
+#include "players/verdict.h"
 
 namespace frostfin {
 namespace {
@@ -17,11 +18,6 @@ int countOf(const std::vector<Ref<Image>>& pictures, const std::string& file) {
 Point rightPan(const scalebalance& game) {
     const Ref<Image> beam = game.pScalePicture;
     return beam->localToContent({beam->width() / 3, -beam->height() / 2});
-}
-
-void check(Child& child, scalebalance& game) {
-    child.tap(game.pCheckButton->pDisplayGroup);
-    child.waitFor([&] { return !game.isInputOpen() || child.isGameOver(); }, "the balance to be judged");
 }
 
 // The pan holds four: while there is room, one fruit too many; otherwise one too few. Returns the side that goes down.
@@ -39,7 +35,7 @@ double misweigh(Child& child, scalebalance& game) {
             child.drag(Child::centreOf(creator.image), rightPan(game));
             child.run(400ms);
         }
-    check(child, game);
+    pressCheck(child, game, "the balance to be judged");
     return overload ? scalebalance::kLean : -scalebalance::kLean;
 }
 
@@ -58,7 +54,7 @@ void balance(Child& child, scalebalance& game) {
             child.run(400ms);
         }
     }
-    check(child, game);
+    pressCheck(child, game, "the balance to be judged");
 }
 
 void play(Child& child, scalebalance& game) {

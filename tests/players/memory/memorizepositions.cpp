@@ -3,6 +3,7 @@
 #include "core/booksystem/sceneitems/games/memory/memorizepositions.h"
 #include "core/booksystem/sceneitems/elasticbutton.h"
 #include "drive/catalogue.h"
+#include "players/verdict.h"
 
 namespace frostfin {
 namespace {
@@ -39,8 +40,7 @@ void play(Child& child, memorizepositions& game) {
         if (child.isGameOver()) break;
         if (!game.pShowing) {
             // It came in after the animals had gone, and knows nothing: an empty board is checked, and shown again.
-            child.tap(game.pCheckButton->pDisplayGroup);
-            child.waitFor([&] { return !game.isInputOpen() || child.isGameOver(); }, "the check");
+            pressCheck(child, game, "the check");
             child.waitFor([&] { return game.pShowing || child.isGameOver(); }, "the deal again");
             continue;
         }
@@ -64,8 +64,7 @@ void play(Child& child, memorizepositions& game) {
             placeAnimal(child, figure, seen.at(&*figure));
         }
         child.midPlay();
-        child.tap(game.pCheckButton->pDisplayGroup);
-        child.waitFor([&] { return !game.isInputOpen() || child.isGameOver(); }, "the check");
+        pressCheck(child, game, "the check");
         child.waitFor([&] { return !game.pShowing || child.isGameOver(); }, "the end of the round", 10s);
     }
 }

@@ -3,6 +3,7 @@
 #include "core/booksystem/sceneitems/games/memory/shoplist.h"
 #include "core/booksystem/sceneitems/elasticbutton.h"
 #include "drive/catalogue.h"
+#include "players/verdict.h"
 
 namespace frostfin {
 namespace {
@@ -57,8 +58,7 @@ void play(Child& child, shoplist& game) {
             for (int i = 0; i < count; ++i) buy(child, game, animal);
         child.midPlay();
         child.run(300ms);
-        child.tap(game.pCheckButton->pDisplayGroup);
-        child.waitFor([&] { return !game.isInputOpen() || child.isGameOver(); }, "the check");
+        pressCheck(child, game, "the check");
         child.waitFor([&] { return game.pShowingList || child.isGameOver(); }, "the next list", 10s);
     }
 }

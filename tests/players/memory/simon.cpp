@@ -1,6 +1,7 @@
 // The sound buttons: the child watches which buttons light up as the notes play, and plays them back in that order.
 #include "core/booksystem/sceneitems/games/memory/simon.h"
 #include "drive/catalogue.h"
+#include "players/verdict.h"
 
 namespace frostfin {
 namespace {
@@ -54,7 +55,7 @@ void play(Child& child, simon& game) {
         if (shown.empty()) {
             // It came in after the tune, and can only guess; right or wrong, a tune that it sees follows.
             tapPad(child, game, eyes, 0);
-            child.waitFor([&] { return !game.isInputOpen() || child.isGameOver(); }, "the guess to be judged");
+            waitForVerdict(child, game, "the guess to be judged");
             continue;
         }
         if (!mistakeMade) {
@@ -65,7 +66,7 @@ void play(Child& child, simon& game) {
         }
         for (const int pad : shown) tapPad(child, game, eyes, pad);
         if (shown.size() == 3) child.midPlay();
-        child.waitFor([&] { return !game.isInputOpen() || child.isGameOver(); }, "the playback to be judged");
+        waitForVerdict(child, game, "the playback to be judged");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/booksystem/sceneitems/games/memory/sportsequence.h"
 #include "drive/catalogue.h"
 #include "engine/audio/audio.h"
+#include "players/verdict.h"
 
 namespace frostfin {
 namespace {
@@ -94,7 +95,7 @@ void remember(Child& child, sportsequence& game) {
         child.expect(!shown.empty(), "the players call out as they get the ball");
         for (const int player : shown) tapPlayer(player);
         if (game.pIteration == 2) child.midPlay();
-        child.waitFor([&] { return !game.isInputOpen() || child.isGameOver(); }, "the passes to be judged");
+        waitForVerdict(child, game, "the passes to be judged");
     }
 }
 

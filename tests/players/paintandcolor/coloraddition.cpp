@@ -4,6 +4,7 @@
 
 #include "core/booksystem/sceneitems/elasticbutton.h"
 #include "drive/catalogue.h"
+#include "players/verdict.h"
 #include "support/likeness.h"
 
 namespace frostfin {
@@ -14,9 +15,7 @@ using Piece = DropTargets::Piece;
 
 /// The colour that a ball shows in the lower middle of its face, clear of the shine and the rim.
 Color colourOf(const Ref<DisplayObject>& ball) {
-    const Ref<Image> capture = captureObject(ball);
-    const Bitmap pixels = pixelsShown(capture);
-    capture->removeSelf();
+    const Bitmap pixels = pixelsSeen(ball);
     double r = 0, g = 0, b = 0;
     int counted = 0;
     for (int y = pixels.height * 45 / 100; y < pixels.height * 65 / 100; ++y)
@@ -28,10 +27,6 @@ Color colourOf(const Ref<DisplayObject>& ball) {
     return {r / counted / 255, g / counted / 255, b / counted / 255};
 }
 
-double difference(Color a, Color b) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
-
 /// For each row, the loose ball that makes its mix, as the eye sees it.
 std::vector<Piece*> answersSeen(coloraddition& game) {
     const std::vector<Piece*> loose = game.pBoard.pieces();
@@ -41,7 +36,7 @@ std::vector<Piece*> answersSeen(coloraddition& game) {
     for (const coloraddition::Sum& sum : game.pSums) {
         const Color given = colourOf(sum.given), mixed = colourOf(sum.mixed);
         const auto best = std::ranges::min_element(seen, {}, [&](const auto& ball) {
-            return difference(coloraddition::fadeColors(given, ball.first), mixed);
+            return colourDifference(coloraddition::fadeColors(given, ball.first), mixed);
         });
         answers.push_back(best->second);
     }
@@ -50,11 +45,6 @@ std::vector<Piece*> answersSeen(coloraddition& game) {
 
 Point holeOf(const coloraddition::Sum& sum) {
     return sum.hole->object->parent()->localToContent(sum.hole->object->position());
-}
-
-void check(Child& child, coloraddition& game) {
-    child.tap(game.pCheckButton->pDisplayGroup);
-    child.waitFor([&] { return !game.isInputOpen() || child.isGameOver(); }, "the sums to be judged");
 }
 
 void play(Child& child, coloraddition& game) {
@@ -68,7 +58,7 @@ void play(Child& child, coloraddition& game) {
                 const auto wrong = std::ranges::find_if(loose, [&](Piece* p) { return p != answers[0]; });
                 child.drag(Child::centreOf((*wrong)->object), holeOf(game.pSums[0]));
                 child.run(300ms);
-                check(child, game);
+                pressCheck(child, game, "the sums to be judged");
             });
         child.waitForTurn();
         for (std::size_t i = 0; i < answers.size(); ++i) {
@@ -77,7 +67,7 @@ void play(Child& child, coloraddition& game) {
             child.expect(answers[i]->seat == game.pSums[i].hole, "a ball dropped on a free hole lies in it");
             if (round == 2 && i == 1) child.midPlay();
         }
-        check(child, game);
+        pressCheck(child, game, "the sums to be judged");
         child.expect(child.isGameOver() || game.pIteration == round, "right sums end their round");
     }
 }

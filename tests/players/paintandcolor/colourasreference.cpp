@@ -5,6 +5,7 @@
 #include "core/booksystem/sceneitems/elasticbutton.h"
 #include "drive/catalogue.h"
 #include "engine/render/polygon.h"
+#include "players/verdict.h"
 #include "support/likeness.h"
 
 namespace frostfin {
@@ -42,29 +43,18 @@ Point middleOf(const Ref<Shape>& shape) {
 
 /// What is shown at a point of the screen that lies on the object.
 struct Look {
-    explicit Look(const Ref<DisplayObject>& object) : bounds(object->contentBounds()), pixels(seen(object)) {}
-    static Bitmap seen(const Ref<DisplayObject>& object) {
-        const Ref<Image> capture = captureObject(object);
-        Bitmap pixels = pixelsShown(capture);
-        capture->removeSelf();
-        return pixels;
-    }
+    explicit Look(const Ref<DisplayObject>& object) : bounds(object->contentBounds()), pixels(pixelsSeen(object)) {}
     Color at(Point point) const {
         const int x = std::clamp(int((point.x - bounds.left) / bounds.width() * pixels.width), 0, pixels.width - 1);
         const int y = std::clamp(int((point.y - bounds.top) / bounds.height() * pixels.height), 0, pixels.height - 1);
-        const Pixel pixel = pixels.at(x, y);
-        return {pixel.r / 255.0, pixel.g / 255.0, pixel.b / 255.0};
+        return colourOf(pixels.at(x, y));
     }
     Rect bounds;
     Bitmap pixels;
 };
 
-double difference(Color a, Color b) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
-
 bool isWhite(Color colour) {
-    return difference(colour, kWhite) < 0.1;
+    return colourDifference(colour, kWhite) < 0.1;
 }
 
 bool isInk(Color colour) {
@@ -74,7 +64,7 @@ bool isInk(Color colour) {
 /// The palette button whose colour looks most like the one seen.
 const Palette::Button& buttonLike(const colourasreference& game, Color seen) {
     return *std::ranges::min_element(game.pPalette->buttons(), {},
-                                     [&](const Palette::Button& b) { return difference(b.color, seen); });
+                                     [&](const Palette::Button& b) { return colourDifference(b.color, seen); });
 }
 
 /// The palette id that most of the area looks like; absent where it looks white.
@@ -130,11 +120,6 @@ void paint(Child& child, colourasreference& game, std::size_t index, int colour)
     child.run(100ms);
 }
 
-void check(Child& child, colourasreference& game) {
-    child.tap(game.pCheckButton->pDisplayGroup);
-    child.waitFor([&] { return !game.isInputOpen() || child.isGameOver(); }, "the drawing to be judged");
-}
-
 void play(Child& child, colourasreference& game) {
     for (int round = 1; !child.isGameOver(); ++round) {
         child.waitForTurn();
@@ -147,7 +132,7 @@ void play(Child& child, colourasreference& game) {
             child.makeMistake([&] {
                 const int colours = static_cast<int>(game.pPalette->buttons().size());
                 paint(child, game, firstArea, **first % colours + 1);
-                check(child, game);
+                pressCheck(child, game, "the drawing to be judged");
             });
         child.waitForTurn();
         for (std::size_t i = 0; i < wanted.size(); ++i) {
@@ -155,7 +140,7 @@ void play(Child& child, colourasreference& game) {
             paint(child, game, i, *wanted[i]);
             if (i == firstArea && round == 2) child.midPlay();
         }
-        check(child, game);
+        pressCheck(child, game, "the drawing to be judged");
         child.expect(child.isGameOver() || game.pIteration == round, "a right drawing ends its round");
     }
 }

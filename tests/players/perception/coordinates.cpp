@@ -6,6 +6,7 @@
 #include "core/booksystem/sceneitems/elasticbutton.h"
 #include "drive/catalogue.h"
 #include "engine/display/shapes.h"
+#include "players/verdict.h"
 #include "support/likeness.h"
 
 namespace frostfin {
@@ -16,15 +17,12 @@ using Game = placeincoordinatesbycoloraddition;
 
 /// The colour in the middle of a thing as it is drawn.
 Color colourOf(const Ref<DisplayObject>& object) {
-    const Ref<Image> capture = captureObject(object);
-    const Bitmap pixels = pixelsShown(capture);
-    capture->removeSelf();
-    const Pixel pixel = pixels.at(pixels.width / 2, pixels.height / 2);
-    return {pixel.r / 255.0, pixel.g / 255.0, pixel.b / 255.0};
+    const Bitmap pixels = pixelsSeen(object);
+    return colourOf(pixels.at(pixels.width / 2, pixels.height / 2));
 }
 
 bool alike(Color a, Color b) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.15;
+    return colourDifference(a, b) < 0.15;
 }
 
 struct Seen {
@@ -91,11 +89,6 @@ void place(Child& child, const Game::Object& object, const Game::Cell& cell) {
     child.run(300ms);
 }
 
-void check(Child& child, Game& game) {
-    child.tap(game.pCheckButton->pDisplayGroup);
-    child.waitFor([&] { return !game.isInputOpen() || child.isGameOver(); }, "the board to be judged");
-}
-
 void play(Child& child, Game& game) {
     for (int round = 1; !child.isGameOver(); ++round) {
         child.waitForTurn();
@@ -103,7 +96,7 @@ void play(Child& child, Game& game) {
         if (round == 1)
             child.makeMistake([&] {
                 place(child, game.pObjects[0], wrongCellFor(game, game.pObjects[0]));
-                check(child, game);
+                pressCheck(child, game, "the board to be judged");
             });
         child.waitForTurn();
         child.run(500ms);  // the wrong pot is home again
@@ -114,7 +107,7 @@ void play(Child& child, Game& game) {
             child.expect(game.pObjects[i].piece->seat == cells[i]->target, "a pot dropped on a free cell lies in it");
             if (round == 2 && i == 1) child.midPlay();
         }
-        check(child, game);
+        pressCheck(child, game, "the board to be judged");
         child.waitFor([&] { return child.isGameOver() || game.pIteration > round; }, "a right board to end its round",
                       5s);
     }

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "drive/catalogue.h"
+#include "players/verdict.h"
 
 namespace frostfin {
 namespace {
@@ -55,7 +56,7 @@ void play(Child& child, intruder& game) {
             child.midPlay();
         }
         tapTile(child, game, true);
-        child.waitFor([&] { return !game.isInputOpen() || child.isGameOver(); }, "the tile to be judged");
+        waitForVerdict(child, game, "the tile to be judged");
     }
 }
 

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "drive/catalogue.h"
+#include "players/verdict.h"
 
 namespace frostfin {
 namespace {
@@ -35,7 +36,7 @@ void play(Child& child, isthisorthat& game) {
         child.expect(game.pIteration == round && !child.isGameOver(), "only the right group ends a round");
         if (round == 2) child.midPlay();
         tapButton(child, game, true);
-        child.waitFor([&] { return !game.isInputOpen() || child.isGameOver(); }, "the button to be judged");
+        waitForVerdict(child, game, "the button to be judged");
     }
 }
 

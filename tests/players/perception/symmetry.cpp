@@ -4,6 +4,7 @@
 #include "core/booksystem/sceneitems/elasticbutton.h"
 #include "core/booksystem/sceneitems/games/perception/simetrycolordots.h"
 #include "drive/catalogue.h"
+#include "players/verdict.h"
 #include "support/likeness.h"
 
 namespace frostfin {
@@ -14,15 +15,8 @@ using perception::simetrycolordots;
 constexpr Millis kPopIn = 600ms;  // the model's dots have sprung to their size
 
 Color colourOf(const Ref<DisplayObject>& object) {
-    const Ref<Image> capture = captureObject(object);
-    const Bitmap pixels = pixelsShown(capture);
-    capture->removeSelf();
-    const Pixel pixel = pixels.at(pixels.width / 2, pixels.height * 3 / 5);
-    return {pixel.r / 255.0, pixel.g / 255.0, pixel.b / 255.0};
-}
-
-double difference(Color a, Color b) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    const Bitmap pixels = pixelsSeen(object);
+    return colourOf(pixels.at(pixels.width / 2, pixels.height * 3 / 5));
 }
 
 /// The model's dot that a white dot mirrors: in its row, as far from the middle of the model as it is from the middle
@@ -38,7 +32,7 @@ const Ref<Image>& mirrorOf(const simetrycolordots& game, const Ref<Image>& white
 /// The palette's dot that looks likest the colour, or unlikest.
 const Ref<Image>& paletteDot(const simetrycolordots& game, Color colour, bool likest = true) {
     const auto unlike = [&](const simetrycolordots::PaletteDot& dot) {
-        return difference(colourOf(dot.picture), colour) * (likest ? 1 : -1);
+        return colourDifference(colourOf(dot.picture), colour) * (likest ? 1 : -1);
     };
     return std::ranges::min_element(game.pMenu, {}, unlike)->picture;
 }
@@ -46,11 +40,6 @@ const Ref<Image>& paletteDot(const simetrycolordots& game, Color colour, bool li
 void put(Child& child, const Ref<Image>& from, const Ref<Image>& onto) {
     child.drag(Child::centreOf(from), Child::centreOf(onto));
     child.run(300ms);
-}
-
-void check(Child& child, simetrycolordots& game) {
-    child.tap(game.pCheckButton->pDisplayGroup);
-    child.waitFor([&] { return !game.isInputOpen() || child.isGameOver(); }, "the mirror to be judged");
 }
 
 void play(Child& child, simetrycolordots& game) {
@@ -62,7 +51,7 @@ void play(Child& child, simetrycolordots& game) {
             child.makeMistake([&] {
                 const Ref<Image>& white = game.pWhiteDots.front().picture;
                 put(child, paletteDot(game, colourOf(mirrorOf(game, white)), false), white);
-                check(child, game);
+                pressCheck(child, game, "the mirror to be judged");
             });
         child.waitForTurn();
         child.run(300ms);  // the wrong dot has flown back
@@ -73,7 +62,7 @@ void play(Child& child, simetrycolordots& game) {
             child.expect(!white.target->held.empty(), "a dot dropped on a free white dot lies on it");
             if (round == 3 && k == 3) child.midPlay();
         }
-        check(child, game);
+        pressCheck(child, game, "the mirror to be judged");
         child.waitFor([&] { return child.isGameOver() || game.pIteration > round; }, "a right mirror to end its round",
                       5s);
     }

@@ -15,16 +15,9 @@ using Falling = classifyfallingobjects::Falling;
 constexpr Millis kSeenComing = 350ms;  // it has watched the picture come down before it is in reach
 constexpr double kPush = 260;          // how far sideways the finger sweeps
 
-Bitmap look(const Ref<DisplayObject>& object) {
-    const Ref<Image> capture = captureObject(object);
-    Bitmap pixels = pixelsShown(capture);
-    capture->removeSelf();
-    return pixels;
-}
-
 /// The colour in the lower middle of a picture, clear of a ball's shine and a basket's handle and rim.
 Color colourOf(const Ref<DisplayObject>& object) {
-    const Bitmap pixels = look(object);
+    const Bitmap pixels = pixelsSeen(object);
     double r = 0, g = 0, b = 0;
     int counted = 0;
     for (int y = pixels.height * 50 / 100; y < pixels.height * 70 / 100; ++y)
@@ -43,11 +36,7 @@ double unlikeness(const Bitmap& a, const Bitmap& b) {
     double total = 0;
     for (int i = 0; i < kSamples; ++i)
         for (int j = 0; j < kSamples; ++j) {
-            const auto at = [&](const Bitmap& picture) {
-                return picture.at((2 * i + 1) * picture.width / (2 * kSamples),
-                                  (2 * j + 1) * picture.height / (2 * kSamples));
-            };
-            const Pixel p = at(a), q = at(b);
+            const Pixel p = sampleAt(a, i, j, kSamples), q = sampleAt(b, i, j, kSamples);
             total +=
                 std::abs(p.r * p.a - q.r * q.a) + std::abs(p.g * p.a - q.g * q.a) + std::abs(p.b * p.a - q.b * q.a);
         }
@@ -61,9 +50,9 @@ std::optional<int> basketFor(const classifyfallingobjects& game, const Ref<Displ
         const Ref<DisplayObject>& basket = game.pBaskets[side].object;
         if (game.pKind == classifyfallingobjects::Kind::colours) {
             const Color a = colourOf(object), b = colourOf(basket);
-            unlike[side] = (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b)) / 3;
+            unlike[side] = colourDifference(a, b) / 3;
         } else {
-            unlike[side] = unlikeness(look(object), look(basket));
+            unlike[side] = unlikeness(pixelsSeen(object), pixelsSeen(basket));
         }
     }
     const int likest = unlike[0] <= unlike[1] ? 0 : 1;

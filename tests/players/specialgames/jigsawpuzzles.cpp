@@ -95,9 +95,7 @@ std::vector<std::pair<Point, double>> placesIn(const puzzle& board, const Ref<Im
 
 Point placeOf(const puzzle& board, const Piece& piece) {
     constexpr double kAlike = 1.1, kUnnoticed = 50;  // a difference so much larger, or so small, is not seen
-    const Ref<Image> capture = captureObject(piece.image);
-    const Bitmap seen = pixelsShown(capture);
-    capture->removeSelf();
+    const Bitmap seen = pixelsSeen(piece.image);
     const auto byPicture = placesIn(board, board.pReference, pixelsShown(board.pReference), seen, piece);
     const auto [best, difference] = byPicture.front();
     const bool isPlain = std::ranges::any_of(byPicture, [&](const auto& other) {

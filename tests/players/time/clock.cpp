@@ -4,6 +4,7 @@
 
 #include "core/booksystem/sceneitems/elasticbutton.h"
 #include "drive/catalogue.h"
+#include "players/verdict.h"
 
 namespace frostfin {
 namespace {
@@ -54,7 +55,7 @@ void play(Child& child, clock& game) {
         child.expect(game.pIteration == round && !child.isGameOver(), "only a right hour ends a round");
         if (round == 2) child.midPlay();
         setAndCheck(child, game, askedHour(game));
-        child.waitFor([&] { return !game.isInputOpen() || child.isGameOver(); }, "the hour to be judged");
+        waitForVerdict(child, game, "the hour to be judged");
     }
 }
 

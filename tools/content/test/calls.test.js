@@ -1,30 +1,12 @@
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import path from 'node:path';
 import test from 'node:test';
-import { levelOf, peakOf, refuseClipped, run, sox, withScratch } from '../lib/audio.js';
-import { Content } from '../lib/content.js';
-import * as sounds from '../sounds.js';
+import { levelOf, peakOf, refuseClipped } from '../lib/audio.js';
+import { soundsHeard } from './heard.js';
 
-const root = path.resolve(import.meta.dirname, '../../../content');
 const RATE = 16000;
 
 /** Each call of the card animals, made, written to a file and read back as the app hears it. */
-const callsOf = (folder) =>
-  withScratch((file) => {
-    fs.copyFileSync(path.join(root, folder, 'sounds.yaml'), file('sounds.yaml'));
-    const content = new Content(file('.'));
-    const made = Object.assign({}, ...sounds.plan(content.list(), content).map((job) => sounds.make(job, content)));
-    return Object.fromEntries(
-      Object.entries(made).map(([name, mp3]) => {
-        const mp3File = file(name);
-        fs.writeFileSync(mp3File, mp3);
-        assert.ok(fs.statSync(mp3File).size > 1000, `${name} was not written`);
-        run('lame', ['--quiet', '--decode', mp3File, file('call.wav')]);
-        return [name.replace('.mp3', ''), sox([file('call.wav')], '', { rate: RATE })];
-      }),
-    );
-  });
+const callsOf = (folder) => soundsHeard(folder, RATE);
 
 /** In place: the spectrum of a frame of length a power of two, as real and imaginary parts. */
 function fft(re, im) {

@@ -1,27 +1,10 @@
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import path from 'node:path';
 import test from 'node:test';
-import { levelOf, peakOf, run, sox, withScratch } from '../lib/audio.js';
-import { Content } from '../lib/content.js';
-import * as sounds from '../sounds.js';
-
-const root = path.resolve(import.meta.dirname, '../../../content');
+import { levelOf, peakOf } from '../lib/audio.js';
+import { soundsHeard } from './heard.js';
 
 /** Each note of a game's sounds.yaml, made and decoded as the app hears it. */
-const notesOf = (folder) =>
-  withScratch((file) => {
-    fs.copyFileSync(path.join(root, folder, 'sounds.yaml'), file('sounds.yaml'));
-    const content = new Content(file('.'));
-    const made = Object.assign({}, ...sounds.plan(content.list(), content).map((job) => sounds.make(job, content)));
-    return Object.fromEntries(
-      Object.entries(made).map(([name, mp3]) => {
-        fs.writeFileSync(file('note.mp3'), mp3);
-        run('lame', ['--quiet', '--decode', file('note.mp3'), file('note.wav')]);
-        return [name.replace('.mp3', ''), sox([file('note.wav')], '', { rate: 44100 })];
-      }),
-    );
-  });
+const notesOf = (folder) => soundsHeard(folder, 44100);
 
 /** The fundamental, in Hz, of the note's first quarter second after its attack: the lowest peak of its spectrum that
  * stands out, since a piano's octave may ring louder than its fundamental. */

@@ -1,4 +1,5 @@
 // Sea stacks off a clifftop, the baskets' shadows, and the white basket and ball that the game tints.
+import { whiteBall } from '../../../_parts/ball.mjs';
 import { BALL, BASKET, BASKETS, CHARACTER } from './_layout.mjs';
 
 const r = BALL / 2;
@@ -28,12 +29,7 @@ export default () => ({
       <path d="M${-w / 2 + 60} ${-h / 2 + 44} Q0 ${-h / 2 - 40} ${w / 2 - 60} ${-h / 2 + 44}" fill="none" stroke="#b5b5b5" stroke-width="14" stroke-linecap="round"/>
       <path d="M${-w / 2 + 60} ${-h / 2 + 44} Q0 ${-h / 2 - 40} ${w / 2 - 60} ${-h / 2 + 44}" fill="none" stroke="#fafafa" stroke-width="7" stroke-linecap="round"/>
     </svg>`,
-  'ball.png': `
-    <svg width="${BALL}" height="${BALL}" viewBox="${-r} ${-r} ${BALL} ${BALL}">
-      <radialGradient id="body" cx=".4" cy=".35" r=".7"><stop offset="0" stop-color="#fff"/><stop offset=".75" stop-color="#f2f2f2"/><stop offset="1" stop-color="#bdbdbd"/></radialGradient>
-      <circle cy="3" r="${r - 3}" fill="#000" opacity=".25"/>
-      <circle r="${r - 5}" fill="url(#body)" stroke="#a8a8a8" stroke-width="3"/>
-    </svg>`,
+  'ball.png': whiteBall(BALL),
   'shine.png': `
     <svg width="${BALL}" height="${BALL}" viewBox="${-r} ${-r} ${BALL} ${BALL}">
       <ellipse cx="-17" cy="-26" rx="28" ry="16" transform="rotate(-30 -17 -26)" fill="#fff"/>

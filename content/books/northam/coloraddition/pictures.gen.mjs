@@ -1,5 +1,6 @@
 // The canyon in the morning, with the board of sums (a hole where a ball is missing, and the signs between them),
 // the shelf that the loose balls stand on, and the ball that the game tints.
+import { whiteBall } from '../../../_parts/ball.mjs';
 import { BALL, BOARD, EQUALS, HOLE, HOMES, PLUS, ROWS } from './_layout.mjs';
 
 const r = BALL / 2;
@@ -25,13 +26,7 @@ export default () => ({
         <part name="kit/box" x="${shelfX}" y="${HOMES[0][1] + r}" width="${shelfWidth}" height="26" radius="13" fill="{{wood}}"/>
       </part>
     </svg>`,
-  // White, so that a tint gives it any colour; shaded below and rimmed a little darker.
-  'ball.png': `
-    <svg width="${BALL}" height="${BALL}" viewBox="${-r} ${-r} ${BALL} ${BALL}">
-      <radialGradient id="body" cx=".4" cy=".35" r=".7"><stop offset="0" stop-color="#fff"/><stop offset=".75" stop-color="#f2f2f2"/><stop offset="1" stop-color="#bdbdbd"/></radialGradient>
-      <circle cy="3" r="${r - 3}" fill="#000" opacity=".25"/>
-      <circle r="${r - 5}" fill="url(#body)" stroke="#a8a8a8" stroke-width="3"/>
-    </svg>`,
+  'ball.png': whiteBall(BALL),
   'shine.png': `
     <svg width="${BALL}" height="${BALL}" viewBox="${-r} ${-r} ${BALL} ${BALL}">
       <ellipse cx="-16" cy="-24" rx="26" ry="15" transform="rotate(-30 -16 -24)" fill="#fff"/>

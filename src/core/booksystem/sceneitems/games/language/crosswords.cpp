@@ -17,12 +17,6 @@ const ItemRegistration<crosswords> registration("language.crosswords");
 const Color kTouched = hex2rgb("#43a8aa");
 constexpr Millis kWinPause = 1000ms;
 
-/// The grid spells in small letters; under the picture a German noun keeps its capital, as it is written.
-std::string labelOf(const std::string& spelling) {
-    if (gConfig->getLanguage() != "de") return spelling;
-    return utf8::upper(utf8::substring(spelling, 0, 1)) + utf8::substring(spelling, 1);
-}
-
 /// Words of plain letters that the grid can spell.
 bool isSpellable(const Word& word) {
     return !word.word.empty() && std::ranges::none_of(word.word, [](char c) { return c == ' ' || c == '-'; });
@@ -90,7 +84,7 @@ void crosswords::dealWords() {
                            {pictureBox.requiredNumber("pictureleft"), pictureBox.requiredNumber("picturetop")});
         picture->setScale(std::min(pictureBox.requiredNumber("picturewidth") / picture->size.width,
                                    pictureBox.requiredNumber("pictureheight") / picture->size.height));
-        word.label = newLabel(word.group, style, labelOf(pGrid.words[i].word), style.position());
+        word.label = newLabel(word.group, style, writtenSmall(pGrid.words[i].word), style.position());
         pWordsToFind.push_back(std::move(word));
     }
 }

@@ -2,10 +2,8 @@
 
 #include "core/booksystem/sceneitems/games/common/label.h"
 #include "core/booksystem/sceneitems/games/language/alphabetical.h"
-#include "core/config.h"
 #include "core/libs/instructions/drag.h"
 #include "core/libs/wallet/wallet.h"
-#include "engine/data/utf8.h"
 
 namespace frostfin::language {
 namespace {
@@ -16,13 +14,6 @@ constexpr double kColumnX = 600, kColumnMiddle = 480, kGap = 2;
 constexpr Point kText{50, 0}, kPicture{-201, -3};
 constexpr Size kIcon{118, 118};
 constexpr double kHeldScale = 1.1, kHeldAlpha = 0.6;
-
-/// Written small, as the child compares them; but a German noun keeps its capital, as German is written.
-std::string shownWord(const std::string& word) {
-    const std::string small = utf8::lower(word);
-    if (gConfig->getLanguage() != "de") return small;
-    return utf8::upper(utf8::substring(small, 0, 1)) + utf8::substring(small, 1);
-}
 
 }  // namespace
 
@@ -75,7 +66,7 @@ Ref<Group> sortalphabetically::newPiece(const Word& word) {
         icon->setPosition(kPicture);
         icon->mask = loadMask(pResourcePath + "sortalphabetically/mask.png");
     }
-    newLabel(piece, pItemXML.required("textstyle"), shownWord(word.word), kText);
+    newLabel(piece, pItemXML.required("textstyle"), writtenSmall(word.word), kText);
     return piece;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/booksystem/soundmanager.h"
 #include "core/config.h"
+#include "engine/data/utf8.h"
 
 namespace frostfin::language {
 namespace {
@@ -41,6 +42,12 @@ void fitWordPicture(const Ref<Image>& picture) {
 
 void speak(const Word& word) {
     if (!word.audio.empty()) gSoundManager->directPlayVoiceOff(word.audio.front(), "books/common/speech/");
+}
+
+std::string writtenSmall(const std::string& word) {
+    const std::string small = utf8::lower(word);
+    if (gConfig->getLanguage() != "de") return small;
+    return utf8::upper(utf8::substring(small, 0, 1)) + utf8::substring(small, 1);
 }
 
 }  // namespace frostfin::language

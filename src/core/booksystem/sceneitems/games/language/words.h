@@ -26,4 +26,7 @@ void fitWordPicture(const Ref<Image>& picture);
 /// Interrupts any other voice.
 void speak(const Word& word);
 
+/// A word in small letters, as the games show it beside its picture; in German a noun keeps its capital.
+std::string writtenSmall(const std::string& word);
+
 }  // namespace frostfin::language

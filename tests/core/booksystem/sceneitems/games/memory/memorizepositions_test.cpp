@@ -9,14 +9,7 @@ namespace {
 
 class MemorizePositions : public GameTest {
 protected:
-    memorizepositions& begin() {
-        open("europe/memorizepositions");
-        auto& game = child.game<memorizepositions>();
-        child.run(1500ms);
-        child.tap(game.pPlayButton);
-        child.waitForTurn();
-        return game;
-    }
+    memorizepositions& begin() { return start<memorizepositions>("europe/memorizepositions"); }
     /// Drags the animal's feet onto a point of the game's area.
     void place(memorizepositions& game, std::size_t item, Point to) {
         const Ref<Skeleton>& figure = game.pItems[item].animal.figure;

@@ -35,14 +35,7 @@ TEST(ShopListRules, EveryRoundDrawsAListThatTheShopCanFill) {
 
 class ShopList : public GameTest {
 protected:
-    shoplist& begin() {
-        open("southam/shoplist");
-        auto& game = child.game<shoplist>();
-        child.run(1500ms);
-        child.tap(game.pPlayButton);
-        child.waitForTurn();
-        return game;
-    }
+    shoplist& begin() { return start<shoplist>("southam/shoplist"); }
     int tallied(const shoplist& game) {
         int all = 0;
         for (const shoplist::Tally& tally : game.pTotalList) all += tally.pNumber;
