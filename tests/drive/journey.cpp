@@ -1,5 +1,5 @@
 // The whole app as a child meets it, by touch alone: from the first launch through the tutorial and every game
-// on the map to the final card, and then into every game of the playgrounds.
+// on the map to the final card, and then through every game of the playgrounds, each played once.
 #include <fmt/format.h>
 
 #include "core/booksystem/bookmanager.h"
@@ -120,7 +120,8 @@ private:
                 pChild.tapItem(game.id);
                 waitForPage(game.id);
                 pChild.expect(pChild.bookGame(), "the page holds its game");
-                enterPlayground();
+                playToEnding(pChild, game);
+                leaveForPlayground();
             });
         returnToMap();
     }
@@ -128,6 +129,15 @@ private:
     void enterPlayground() {
         pChild.tapItem("playgroundbutton");
         waitForPage(kPlayground);
+    }
+
+    /// From the play-again popup the way back to the playground is by the page: a new round, and its bar.
+    void leaveForPlayground() {
+        if (scenes().overlayName() == "scenes.playagainpopup") {
+            pChild.tapItem("restartbutton");
+            pChild.waitFor([] { return !scenes().overlayName(); }, "the page without its popup");
+        }
+        enterPlayground();
     }
 
     std::vector<Place> gamesInPlayground(const std::string& continent) const {

@@ -17,17 +17,21 @@ endforeach()
 add_test(PlaySquare ${drive} --size 1000x1000 play)
 set_tests_properties(PlaySquare PROPERTIES COST 100)
 
+# The screens of the layout check: a narrow, a wide and a near-square one, which leaves bands above and below the canvas.
+set(layout_sizes 1280x960 1625x750 1000x1000)
+
+# The whole journey in each language on each of those screens, as a child may meet any of them.
 foreach(language ${journey_languages})
-  add_test(Journey.${language} ${drive} journey --language ${language})
-  set_tests_properties(Journey.${language} PROPERTIES COST 100)
+  foreach(size ${layout_sizes})
+    add_test(Journey.${language}.${size} ${drive} journey --language ${language} --size ${size})
+    set_tests_properties(Journey.${language}.${size} PROPERTIES COST 100)
+  endforeach()
 endforeach()
 
 add_test(Monkey ${drive} monkey --frames 600)
 set_tests_properties(Monkey PROPERTIES COST 100)
 
-# The layout check: what a child touches or follows stays whole on screen and clear of the bars, at a narrow, a wide
-# and a near-square screen, which leaves bands above and below the canvas.
-set(layout_sizes 1280x960 1625x750 1000x1000)
+# The layout check: what a child touches or follows stays whole on screen and clear of the bars, on the same screens.
 foreach(size ${layout_sizes})
   foreach(game ${games})
     add_test(Layout.${game}.${size} ${drive} layout ${game} --size ${size})

@@ -58,12 +58,14 @@ void play(Child& child, setcolorwithslider& game) {
         const double from = game.pSlider->parent()->localToContent({slider.requiredNumber("leftlimit"), 0}).x;
         const double to = game.pSlider->parent()->localToContent({slider.requiredNumber("rightlimit"), 0}).x;
 
+        // The bird to match keeps still while the other brightens: one look at it does for the round.
+        const Bitmap reference = look(game.pReference);
         child.press(start);
         double best = from, bestUnlikeness = std::numeric_limits<double>::max();
         for (int i = 0; i <= kLooks; ++i) {
             const double x = from + (to - from) * i / kLooks;
             child.slideTo({x, start.y}, 60ms);
-            const double unlike = unlikeness(look(game.pReference), look(game.pObjectToTint));
+            const double unlike = unlikeness(reference, look(game.pObjectToTint));
             if (unlike < bestUnlikeness) best = x, bestUnlikeness = unlike;
             if (round == 2 && i == kLooks / 3) child.midPlay();
         }

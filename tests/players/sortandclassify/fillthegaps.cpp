@@ -81,17 +81,38 @@ Outline outlineOf(const Bitmap& piece, double scale) {
     return outline;
 }
 
-/// How much of the two shapes lies in both, when their middles are laid on each other.
-double overlap(const Outline& piece, const Patch& hole, int width) {
-    std::vector<int> covered;
-    for (const Point& offset : piece.offsets)
-        covered.push_back(int(std::lround(hole.centre.y + offset.y)) * width +
-                          int(std::lround(hole.centre.x + offset.x)));
-    std::ranges::sort(covered);
-    covered.erase(std::unique(covered.begin(), covered.end()), covered.end());
-    std::vector<int> both;
-    std::ranges::set_intersection(covered, hole.pixels, std::back_inserter(both));
-    return double(both.size()) / double(covered.size() + hole.pixels.size() - both.size());
+/// How much of the two shapes lies in both, when their middles are laid on each other. `inside` marks the picture's
+/// pixels that are the hole's; the pixels that the piece covers are each counted once.
+double overlap(const Outline& piece, const Patch& hole, int width, const std::vector<char>& inside) {
+    std::vector<char> covers(inside.size(), 0);
+    std::vector<int> beyond;  // covered, but off the picture
+    std::size_t covered = 0, both = 0;
+    for (const Point& offset : piece.offsets) {
+        const int at = int(std::lround(hole.centre.y + offset.y)) * width + int(std::lround(hole.centre.x + offset.x));
+        if (at < 0 || std::size_t(at) >= inside.size()) {
+            beyond.push_back(at);
+        } else if (!std::exchange(covers[std::size_t(at)], 1)) {
+            ++covered;
+            both += inside[std::size_t(at)];
+        }
+    }
+    std::ranges::sort(beyond);
+    covered += std::size_t(std::distance(beyond.begin(), std::unique(beyond.begin(), beyond.end())));
+    return double(both) / double(covered + hole.pixels.size() - both);
+}
+
+/// The hole that the piece fits best: the first of those that it fits as well as any.
+const Patch& likestHole(const Outline& piece, const std::vector<Patch>& holes, int width, int height) {
+    const Patch* likest = nullptr;
+    double best = 0;
+    std::vector<char> inside(std::size_t(width) * height, 0);
+    for (const Patch& hole : holes) {
+        for (const int at : hole.pixels) inside[std::size_t(at)] = 1;
+        const double fit = overlap(piece, hole, width, inside);
+        for (const int at : hole.pixels) inside[std::size_t(at)] = 0;
+        if (!likest || fit > best) likest = &hole, best = fit;
+    }
+    return *likest;
 }
 
 Ref<Image> pictureOf(const fillthegaps& game) {
@@ -115,20 +136,19 @@ std::optional<Point> gapFor(const fillthegaps& game, const fillthegaps::Piece& p
     const Ref<Image> picture = pictureOf(game);
     if (!picture) return {};
     // The child takes in a picture once, and its gaps with it.
-    static std::map<std::string, std::pair<int, std::vector<Patch>>> looked;
+    static std::map<std::string, std::tuple<int, int, std::vector<Patch>>> looked;
     if (!looked.contains(picture->file())) {
         const Bitmap board = pixelsShown(picture);
-        looked[picture->file()] = {board.width, holesIn(board, holeColour(board))};
+        looked[picture->file()] = {board.width, board.height, holesIn(board, holeColour(board))};
     }
-    const auto& [width, holes] = looked.at(picture->file());
+    const auto& [width, height, holes] = looked.at(picture->file());
     if (holes.empty()) throw Failure("the picture shows no gaps");
     const auto image = piece.group->displayObject.as<Image>();
     const Bitmap seen = pixelsShown(image);
     const double pixels = width / picture->size.width;  // of the picture, for a unit
     const double scale = pixels * image->size.width / seen.width;
     const Outline outline = outlineOf(seen, scale);
-    const Patch& likest =
-        *std::ranges::max_element(holes, {}, [&](const Patch& hole) { return overlap(outline, hole, width); });
+    const Patch& likest = likestHole(outline, holes, width, height);
     // The piece's middle, as a child puts it, lies where its shape's middle is from the hole's.
     const Point pieceMiddle = Point{seen.width / 2.0, seen.height / 2.0};
     const Point pixel = likest.centre + (pieceMiddle - outline.centre) * scale;
