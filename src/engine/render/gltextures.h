@@ -31,10 +31,13 @@ public:
     Copy& upload(const Sampling& sampling);
     void bind(const Sampling& sampling, std::size_t unit);
     void deleteUnused();
-    /// A frame that brings a screenful of new pictures starts a new screen: the copies that it has no use for are
-    /// deleted at once, so that two screens are never in memory together. That spoils what was drawn before, and
-    /// then it returns true.
+    /// A frame that brings a screenful of new pictures starts a new screen: the copies that it has no use for,
+    /// those of what it hides included, are deleted at once, so that two screens are never in memory together.
+    /// That spoils what was drawn before, and then it returns true.
     bool makeRoomFor(const DrawList& frame);
+    /// After a frame's uploads: gives the memory of large pictures' decoding back to the system, as the next
+    /// picture would rarely fit into it and would be decoded into fresh memory beside it.
+    void releaseDecodingMemory();
     /// How many copies have been made again, for a new size of drawing: each may change pixels that did not move.
     int replacements() const { return pReplacements; }
 
@@ -48,6 +51,7 @@ private:
     void deleteIf(const std::function<bool(const std::shared_ptr<Texture>&)>& isSpare);
 
     std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>> pCopies;
+    double pDecodedPixels = 0;  // since the last release
     int pLargestSide = 0, pReplacements = 0;
     bool pMipmapsAnySize = false;
 };

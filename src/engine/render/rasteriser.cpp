@@ -114,6 +114,7 @@ std::span<const Batch> Rasteriser::uploadVisible(const DrawList& list) {
         for (const MaskLayer& mask : state.masks) pTextures.upload(mask.sampling);
         if (first->coversArea && isOpaque(state)) break;
     }
+    pTextures.releaseDecodingMemory();
     return {first, list.batches.end()};
 }
 
