@@ -15,7 +15,7 @@ constexpr double kScreenful = 1.2e6;  // pixels
 // New pictures of about a screen of 1280 by 800 pixels in one frame start a new screen.
 constexpr double kNewScreen = 1e6;
 // Decoding a picture of this many pixels or more leaves megabytes free, in holes that the next one may not fit.
-constexpr double kLargeDecoding = 250'000;
+constexpr double kLargeDecoding = 250'000, kManyDecoded = 2e6;
 
 using Textures = std::set<std::shared_ptr<Texture>>;
 
@@ -117,6 +117,8 @@ GlTextures::Copy& GlTextures::upload(const Sampling& sampling) {
     uploadLevel(0, bitmap, isCompact);
     copy.hasMipmaps = copy.allowsMipmaps && (isHalved || !isFirst);
     if (copy.hasMipmaps) uploadMipmapsOf(std::move(bitmap), isCompact);
+    // A screen as large as the map would otherwise spread its decoding over ever more of the heap.
+    if (pDecodedPixels >= kManyDecoded) releaseDecodingMemory();
     return copy;
 }
 
@@ -165,13 +167,6 @@ bool GlTextures::makeRoomFor(const DrawList& frame) {
     // uncovered, as they would if it were opened anew.
     const Textures needed = texturesOf(visible);
     deleteIf([&](const auto& texture) { return !needed.contains(texture); });
-    // A driver holds on to the pictures of its last drawing until that is finished and it has done another.
-    glFinish();
-    glClear(GL_COLOR_BUFFER_BIT);
-    glFinish();
-    // The new screen's pictures would fit badly into the holes that the last one's left, which would then stay
-    // resident beside them.
-    platform::releaseFreeMemory();
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include "platform/memory.h"
+
 namespace frostfin {
 namespace {
 
@@ -63,6 +65,7 @@ void feed(GLuint attribute, GLint count, GLenum type, const void* first) {
 Rasteriser::Drawn Rasteriser::drawToWindow(const DrawList& list, std::span<const Rect> region) {
     const int replaced = pTextures.replacements();
     const bool isSpoilt = pTextures.makeRoomFor(list);
+    if (isSpoilt) letGoOfDeleted();
     const auto batches = uploadVisible(list);
     // A picture uploaded anew may differ by a shade where it has not moved.
     const bool isWhole = region.empty() || isSpoilt || pTextures.replacements() != replaced;
@@ -102,6 +105,21 @@ Bitmap Rasteriser::readWindow(int width, int height) {
 
 void Rasteriser::finish() {
     glFinish();
+}
+
+/// A driver holds on to the pictures of its last drawing until that is finished and it has drawn without them.
+void Rasteriser::letGoOfDeleted() {
+    glFinish();
+    Batch nothing{.state = {.clip = Rect(0, 0, 1, 1)}};
+    nothing.mesh.addVertex({}, {});
+    nothing.mesh.indices = {0, 0, 0};
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    drawBatch(nothing, {});
+    glFinish();
+    // The new screen's pictures would fit badly into the holes that the last one's left, which would then stay
+    // resident beside them.
+    platform::releaseFreeMemory();
 }
 
 /// The batches from the last one that hides all before it. What is hidden is not even decoded.
