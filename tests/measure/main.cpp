@@ -19,7 +19,7 @@ namespace frostfin {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kLaunches = 9, kVisits = 200;
+constexpr int kLaunches = 9, kVisits = 400;
 const DriveOptions kOptions{.resources = std::filesystem::canonical("/proc/self/exe").parent_path() / "resources"};
 
 using Figures = std::vector<double>;
@@ -279,9 +279,9 @@ int main(int argc, char** argv) {
     const auto wanted = [&](std::string_view figure) { return only.empty() || only == figure; };
     if (wanted("launch")) measureLaunch();
     if (wanted("growth")) {
-        const Figures visits = take(growthOverVisits);
-        fmt::print("growth over {} game visits: {:.1f} MiB, with a peak of {:.0f} MiB\n", kVisits, visits[0],
-                   visits[1]);
+        const Figures visits = take(growthOverVisits), bare = take(launchBareWindow);
+        fmt::print("growth over {} game visits: {:.1f} MiB, with a peak of {:.0f} MiB, {:.0f} above a bare window\n",
+                   kVisits, visits[0], visits[1], visits[1] - bare[kMemory]);
     }
     if (wanted("motion")) measureMotion(argc > 2 ? argv[2] : "");
     if (wanted("drawing")) measureDrawing();

@@ -12,8 +12,10 @@ namespace frostfin {
 namespace {
 
 constexpr double kScreenful = 1.2e6;  // pixels
-// So many large pictures fit badly into the holes that others left, which would stay resident beside them.
-constexpr double kHeavyScreen = 8 * kScreenful;
+// New pictures of about a screen of 1280 by 800 pixels in one frame start a new screen.
+constexpr double kNewScreen = 1e6;
+// Decoding a picture of this many pixels or more leaves megabytes free, in holes that the next one may not fit.
+constexpr double kLargeDecoding = 250'000, kManyDecoded = 2e6;
 
 using Textures = std::set<std::shared_ptr<Texture>>;
 
@@ -106,6 +108,7 @@ GlTextures::Copy& GlTextures::upload(const Sampling& sampling, bool forEverySize
     if (!isFirst && found->second.serves(sampling)) return found->second;
 
     if (!isFirst) ++pReplacements;
+    pDecodedPixels += sampling.texture->size().width * sampling.texture->size().height;
     const bool isHalved = isFirst && sampling.isReduced && !forEverySize;
     Bitmap bitmap = isHalved ? sampling.texture->pixels().halved() : sampling.texture->pixels();
     while (std::max(bitmap.width, bitmap.height) > std::max(pLargestSide, 1)) bitmap = bitmap.halved();
@@ -122,6 +125,8 @@ GlTextures::Copy& GlTextures::upload(const Sampling& sampling, bool forEverySize
     uploadLevel(0, bitmap, isCompact);
     copy.hasMipmaps = copy.allowsMipmaps && (isHalved || !isFirst || forEverySize);
     if (copy.hasMipmaps) uploadMipmapsOf(std::move(bitmap), isCompact);
+    // A screen as large as the map would otherwise spread its decoding over ever more of the heap.
+    if (pDecodedPixels >= kManyDecoded) releaseDecodingMemory();
     return copy;
 }
 
@@ -145,22 +150,31 @@ void GlTextures::deleteUnused() {
     deleteIf([](const auto& texture) { return !texture; });
 }
 
+void GlTextures::releaseDecodingMemory() {
+    if (pDecodedPixels >= kLargeDecoding) platform::releaseFreeMemory();
+    pDecodedPixels = 0;
+}
+
 bool GlTextures::makeRoomFor(const DrawList& frame) {
-    // What lies under a covering picture may never be uploaded, and would be new in every frame.
+    // What lies under a covering picture may never be uploaded, and would be new in every frame. A new picture
+    // is taken to be opaque: if it is not, what it was thought to hide is uploaded again as it is drawn.
+    const auto isCovering = [&](const Batch& batch) {
+        if (!batch.coversArea) return false;
+        const auto found = pCopies.find(batch.state.sampling.texture);
+        return found == pCopies.end() || found->second.isOpaque;
+    };
     auto first = frame.batches.end();
-    while (first != frame.batches.begin() && !(--first)->coversArea) {
+    while (first != frame.batches.begin() && !isCovering(*--first)) {
     }
+    const std::span<const Batch> visible(first, frame.batches.end());
     double newPixels = 0;
-    for (const auto& texture : texturesOf({first, frame.batches.end()}))
+    for (const auto& texture : texturesOf(visible))
         if (!pCopies.contains(texture)) newPixels += texture->size().width * texture->size().height;
-    if (newPixels < kScreenful) return false;
-    const Textures needed = texturesOf(frame.batches);
+    if (newPixels < kNewScreen) return false;
+    // A screen laid over the last one hides it whole: the last one's pictures go too, and come again when it is
+    // uncovered, as they would if it were opened anew.
+    const Textures needed = texturesOf(visible);
     deleteIf([&](const auto& texture) { return !needed.contains(texture); });
-    // A driver holds on to the pictures of its last drawing until that is finished and it has done another.
-    glFinish();
-    glClear(GL_COLOR_BUFFER_BIT);
-    glFinish();
-    if (newPixels >= kHeavyScreen) platform::releaseFreeMemory();
     return true;
 }
 

@@ -34,10 +34,15 @@ public:
     void ready(const std::shared_ptr<Texture>& texture);
     void bind(const Sampling& sampling, std::size_t unit);
     void deleteUnused();
-    /// A frame that brings a screenful of new pictures starts a new screen: the copies that it has no use for are
-    /// deleted at once, so that two screens are never in memory together. That spoils what was drawn before, and
-    /// then it returns true.
+    /// A frame that brings a screenful of new pictures starts a new screen: the copies that it has no use for,
+    /// those of what it hides included, are deleted at once, so that two screens are never in memory together.
+    /// That spoils what was drawn before, and then it returns true: the driver is then to be made to let go of
+    /// what was deleted.
     bool makeRoomFor(const DrawList& frame);
+    /// After a frame's uploads (and, in a frame that decodes a great many pixels, also along the way): gives the
+    /// memory of large pictures' decoding back to the system, as the next picture would rarely fit into it and
+    /// would be decoded into fresh memory beside it.
+    void releaseDecodingMemory();
     /// How many copies have been made again, for a new size of drawing: each may change pixels that did not move.
     int replacements() const { return pReplacements; }
 
@@ -52,6 +57,7 @@ private:
     void deleteIf(const std::function<bool(const std::shared_ptr<Texture>&)>& isSpare);
 
     std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>> pCopies;
+    double pDecodedPixels = 0;  // since the last release
     int pLargestSide = 0, pReplacements = 0;
     bool pMipmapsAnySize = false;
 };

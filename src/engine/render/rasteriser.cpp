@@ -5,6 +5,8 @@
 #include <array>
 #include <map>
 
+#include "platform/memory.h"
+
 namespace frostfin {
 namespace {
 
@@ -67,6 +69,7 @@ Rasteriser::Drawn Rasteriser::drawToWindow(const DrawList& list, std::span<const
                                            std::span<const std::shared_ptr<Texture>> ready) {
     const int replaced = pTextures.replacements();
     const bool isSpoilt = pTextures.makeRoomFor(list);
+    if (isSpoilt) letGoOfDeleted();
     // After making room, which keeps only what the frame shows.
     for (const auto& texture : ready) pTextures.ready(texture);
     const auto batches = uploadVisible(list);
@@ -110,6 +113,21 @@ void Rasteriser::finish() {
     glFinish();
 }
 
+/// A driver holds on to the pictures of its last drawing until that is finished and it has drawn without them.
+void Rasteriser::letGoOfDeleted() {
+    glFinish();
+    Batch nothing{.state = {.clip = Rect(0, 0, 1, 1)}};
+    nothing.mesh.addVertex({}, {});
+    nothing.mesh.indices = {0, 0, 0};
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    drawBatch(nothing, {});
+    glFinish();
+    // The new screen's pictures would fit badly into the holes that the last one's left, which would then stay
+    // resident beside them.
+    platform::releaseFreeMemory();
+}
+
 /// The batches from the last one that hides all before it. What is hidden is not even decoded.
 std::span<const Batch> Rasteriser::uploadVisible(const DrawList& list) {
     pTextures.deleteUnused();
@@ -127,6 +145,7 @@ std::span<const Batch> Rasteriser::uploadVisible(const DrawList& list) {
         for (const MaskLayer& mask : state.masks) pTextures.upload(mask.sampling);
         if (first->coversArea && isOpaque(state)) break;
     }
+    pTextures.releaseDecodingMemory();
     return {first, list.batches.end()};
 }
 

@@ -29,6 +29,7 @@ public:
 private:
     enum class FirstRow { top, bottom };
 
+    void letGoOfDeleted();
     std::span<const Batch> uploadVisible(const DrawList& list);
     bool isOpaque(const DrawState& state);
     Rect scissorFor(const Batch& batch);

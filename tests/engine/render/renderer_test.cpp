@@ -7,7 +7,21 @@ namespace frostfin {
 namespace {
 
 using testing::Each;
-using Rendering = PictureTest;
+class Rendering : public PictureTest {
+protected:
+    /// Over the whole window, of one colour, and counting each time that its pixels are asked for.
+    static Ref<Image> countedPicture(int side, int& loads, Color color = kRed) {
+        const auto texture = std::make_shared<Texture>(Size(side, side), [side, &loads, color] {
+            ++loads;
+            Bitmap bitmap(side, side);
+            std::ranges::fill(bitmap.pixels, premultiplied(color));
+            return bitmap;
+        });
+        const auto image = make<Image>({}, texture, kWindow.size());
+        image->setPosition(kWindow.centre());
+        return image;
+    }
+};
 
 /// In whole pixels' worth of red.
 double inkIn(const Bitmap& bitmap) {
@@ -37,17 +51,7 @@ TEST_F(Rendering, BlendsTintsAndFadesThroughGroups) {
 }
 
 TEST_F(Rendering, OnlyANewScreenMakesHiddenPicturesLoadAgain) {
-    const auto newPicture = [](int side, int& loads) {
-        const auto texture = std::make_shared<Texture>(Size(side, side), [side, &loads] {
-            ++loads;
-            Bitmap bitmap(side, side);
-            std::ranges::fill(bitmap.pixels, Pixel{255, 0, 0, 255});
-            return bitmap;
-        });
-        const auto image = make<Image>({}, texture, kWindow.size());
-        image->setPosition(kWindow.centre());
-        return image;
-    };
+    const auto newPicture = [](int side, int& loads) { return countedPicture(side, loads); };
     int coveredLoads = 0, backgroundLoads = 0, loads = 0;
     newPicture(1200, coveredLoads);
     const auto background = newPicture(8, backgroundLoads), blinking = newPicture(8, loads);
@@ -62,6 +66,36 @@ TEST_F(Rendering, OnlyANewScreenMakesHiddenPicturesLoadAgain) {
     blink();
     EXPECT_EQ(coveredLoads, 1);
     EXPECT_EQ(loads, 2);
+}
+
+TEST_F(Rendering, AScreenLaidOverTheLastOneHidesItsPicturesUntilUncovered) {
+    int lastLoads = 0, coverLoads = 0, smallLoads = 0, veilLoads = 0;
+    countedPicture(1000, lastLoads);
+    const auto drawnAt = [](int x, int y) {
+        engine().draw();
+        return engine().renderer().windowPixels().at(x, y);
+    };
+    EXPECT_THAT(drawnAt(5, 5), Looks(kRed));
+
+    // A screenful of new pictures over it: the last screen's are let go.
+    const auto cover = countedPicture(1000, coverLoads, kGreen);
+    EXPECT_THAT(drawnAt(5, 5), Looks(kGreen));
+    cover->isVisible = false;
+    EXPECT_THAT(drawnAt(5, 5), Looks(kRed));
+    EXPECT_EQ(lastLoads, 2);
+
+    // A small one keeps them.
+    const auto small = countedPicture(8, smallLoads, kBlue);
+    EXPECT_THAT(drawnAt(5, 5), Looks(kBlue));
+    small->isVisible = false;
+    EXPECT_THAT(drawnAt(5, 5), Looks(kRed));
+    EXPECT_EQ(lastLoads, 2);
+
+    // A large one that turns out to be translucent shows them still.
+    countedPicture(1000, veilLoads, kBlue.withAlpha(0.5));
+    EXPECT_THAT(drawnAt(5, 5), Looks(Color{0.5, 0, 0.5}));
+    EXPECT_EQ(coverLoads, 1);
+    EXPECT_EQ(veilLoads, 1);
 }
 
 TEST_F(Rendering, APictureIsSmoothWhenSmallAndSharpWhenWhole) {
