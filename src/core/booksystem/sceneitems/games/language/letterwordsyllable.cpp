@@ -187,8 +187,11 @@ void letterwordsyllable::addBee(int id, Point home, const std::string& carried) 
     board->stroke = hex2rgb(look.requiredAttribute("edge"));
     board->strokeWidth = kPlateEdge;
     board->toBack();
-    plate->setPosition({0, height / 2 + kThread + kPlateHeight / 2});
-    const Ref<Line> thread = newLine(group, {0, height / 4}, {0, height / 2 + kThread});
+    // The thread goes from inside the bee to the board, both behind the bee, and leaves with the board.
+    const double below = height / 2 + kThread + kPlateHeight / 2;
+    plate->setPosition({0, below});
+    plate->toBack();
+    const Ref<Line> thread = newLine(plate, {0, height / 4 - below}, {0, -kPlateHeight / 2});
     thread->toBack();
     thread->stroke = board->stroke;
     thread->strokeWidth = kPlateEdge;
