@@ -8,12 +8,6 @@ namespace {
 
 using language::letterwordsyllable;
 
-/// Gaps side by side are written apart.
-std::string unspaced(std::string text) {
-    std::erase(text, ' ');
-    return text;
-}
-
 /// The gapped word with its one run of gaps filled by the text, if the gaps are as many as the text's letters.
 std::optional<std::string> filled(const std::string& gapped, const std::string& text) {
     const auto start = gapped.find('_');
@@ -29,7 +23,7 @@ std::optional<std::string> filled(const std::string& gapped, const std::string& 
 std::vector<std::pair<Ref<DisplayObject>, Ref<DisplayObject>>> study(const letterwordsyllable& game) {
     std::string word;
     for (const auto& flower : game.pBlanks) {
-        const std::string gapped = unspaced(flower.pText->text());
+        const std::string gapped = readGapped(flower.row);
         if (gapped.find_first_not_of('_') != std::string::npos) continue;
         for (const auto& bee : game.pPuzzlePieces)
             if (utf8::length(read(bee.group)) == gapped.size()) word = read(bee.group);
@@ -37,8 +31,7 @@ std::vector<std::pair<Ref<DisplayObject>, Ref<DisplayObject>>> study(const lette
     std::vector<std::pair<Ref<DisplayObject>, Ref<DisplayObject>>> moves;
     for (const auto& bee : game.pPuzzlePieces)
         for (const auto& flower : game.pBlanks)
-            if (filled(unspaced(flower.pText->text()), read(bee.group)) == word)
-                moves.emplace_back(bee.pImage, flower.spot);
+            if (filled(readGapped(flower.row), read(bee.group)) == word) moves.emplace_back(bee.pImage, flower.spot);
     return moves;
 }
 
@@ -63,7 +56,7 @@ void play(Child& child, letterwordsyllable& game) {
         }
         child.waitFor([&] { return game.pGameFinished || child.isGameOver(); }, "the round to end");
         for (const auto& flower : game.pBlanks)
-            child.expect(flower.pText->text().find('_') == std::string::npos, "every flower shows the whole word");
+            child.expect(readGapped(flower.row).find('_') == std::string::npos, "every flower shows the whole word");
     }
 }
 

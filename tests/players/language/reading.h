@@ -20,6 +20,16 @@ inline std::string read(const Ref<DisplayObject>& object) {
     return textsIn(object).at(0)->text();
 }
 
+/// A word written left to right as texts, and pictures between them where letters are missing: each picture reads
+/// as one gap, '_'.
+inline std::string readGapped(const Ref<Group>& row) {
+    std::vector<Ref<DisplayObject>> items = row->children();
+    std::ranges::sort(items, {}, [](const Ref<DisplayObject>& item) { return item->x; });
+    std::string word;
+    for (const auto& item : items) word += item.as<Image>() ? "_" : read(item);
+    return word;
+}
+
 inline syllabicdiccionary::Word wordShownBy(const Ref<Image>& picture) {
     for (const auto& word : syllabicdiccionary::getWords({.hasImage = true}))
         if (picture->file().ends_with("/" + word.image->file)) return word;

@@ -1,11 +1,13 @@
 #include "core/booksystem/sceneitems/games/language/letterwordsyllable.h"
 
 #include "core/booksystem/itembuilder.h"
+#include "core/booksystem/libs/globalfunctions.h"
 #include "core/booksystem/sceneitems/games/common/effects.h"
 #include "core/booksystem/sceneitems/games/common/label.h"
 #include "core/booksystem/sceneitems/games/common/layout.h"
 #include "core/booksystem/sceneitems/games/language/searchdeals.h"
 #include "engine/data/utf8.h"
+#include "engine/display/shapes.h"
 
 namespace frostfin::language {
 namespace {
@@ -17,6 +19,9 @@ constexpr std::array kFlowersX{282.0, 658.0, 1060.0};
 constexpr double kGround = 960;          // the flowers stand on the canvas's lower edge
 constexpr double kAboveScreen = -200;    // where a bee that has found its flower flies off to
 constexpr int kLongestStartDelay = 200;  // ms, so that the bees do not beat their wings in step
+constexpr double kRowGap = 6;            // between the runs of letters and the slots on a flower's board
+// The board that a bee carries: round for a letter, longer for more, and hung a little below its feet.
+constexpr double kPlateHeight = 68, kPlateMargin = 22, kPlateEdge = 5, kThread = 18;
 
 // Written apart, so that the child can count them.
 std::string joined(const std::vector<std::string>& syllables) {
@@ -82,7 +87,7 @@ Ref<Group> letterwordsyllable::build(const ItemSource& source) {
     beforeBuild(source);
     pPositions = positionsOf(pItemXML.required("buttonspositions"));
     if (pPositions.size() < kBees) throw XmlError("the bees need three places");
-    for (const char* needed : {"button", "textstyle", "blankspace"}) pItemXML.required(needed);
+    for (const char* needed : {"button", "textstyle", "blankspace", "plate", "gap"}) pItemXML.required(needed);
     pDiccionary = newWordPool({.minsyllables = kFewestSyllables, .maxsyllables = kMostSyllables}, hasLongSyllable);
     return pDisplayGroup;
 }
@@ -117,17 +122,52 @@ void letterwordsyllable::addFlower(int id, double x, const std::string& gapped) 
     image->setScale(scale);
     const double height = image->height() * scale;
     image->setPosition(picture.position() + Point{0, -height / 2});
-    const Point text{0, picture.number("texttop").value_or(100) * scale - height};
-    const Ref<simpletext> label = newLabel(group, pItemXML.required("textstyle"), gapped, text);
-    const double room = picture.number("textwidth").value_or(image->width()) * scale;
-    if (const double width = label->pDisplayGroup->width(); width > room) label->pDisplayGroup->setScale(room / width);
+    const Ref<Group> row = newGroup(group);
+    row->setPosition({0, picture.number("texttop").value_or(100) * scale - height});
     const Ref<Group> spot = newGroup(group);
     spot->setPosition({0, picture.number("landing").value_or(0) * scale - height});
-    pBlanks.push_back({group, label, spot, id});
+    Flower& flower = pBlanks.emplace_back(Flower{group, row, spot, id});
+    write(flower, gapped);
     pBoard.addTarget(spot, std::to_string(id));
 }
 
-// The bee's middle is the middle of the group; what it carries hangs below it.
+// A gap is one '_', and gaps side by side are written apart; each becomes a dashed slot of the size of a letter, so
+// that the child sees how many letters are missing and where they go.
+void letterwordsyllable::write(Flower& flower, const std::string& gapped) {
+    flower.row->removeChildren();
+    const XmlNode style = pItemXML.required("textstyle");
+    const std::vector<std::string> characters = utf8::characters(gapped);
+    std::vector<Ref<DisplayObject>> items;
+    std::string run;
+    const auto endRun = [&] {
+        if (!run.empty()) items.push_back(newLabel(flower.row, style, run)->pDisplayGroup);
+        run.clear();
+    };
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const bool gapBeside =
+            (i > 0 && characters[i - 1] == "_") || (i + 1 < characters.size() && characters[i + 1] == "_");
+        if (characters[i] == " " && gapBeside) continue;
+        if (characters[i] != "_") {
+            run += characters[i];
+            continue;
+        }
+        endRun();
+        items.push_back(newPicture(pItemXML.required("gap"), flower.row));
+    }
+    endRun();
+
+    double width = kRowGap * static_cast<double>(items.size() - 1);
+    for (const auto& item : items) width += item->width();
+    double left = -width / 2;
+    for (const auto& item : items) {
+        item->setPosition({left + item->width() / 2, 0});
+        left += item->width() + kRowGap;
+    }
+    const double room = pItemXML.required("blankspace").number("textwidth").value_or(width) * scaleOf(flower.pId);
+    flower.row->setScale(std::min(1.0, room / width));
+}
+
+// The bee's middle is the middle of the group; the board that it carries hangs below it.
 void letterwordsyllable::addBee(int id, Point home, const std::string& carried) {
     const Ref<Group> group = newGroup(pRoundGroup);
     const Ref<Skeleton> skeleton =
@@ -137,20 +177,36 @@ void letterwordsyllable::addBee(int id, Point home, const std::string& carried) 
     const double height = skeleton->height() * std::abs(skeleton->yScale);
     skeleton->setPosition({0, height / 2});
     after(Millis(rng().between(1, kLongestStartDelay)), [skeleton] { skeleton->setAnimation(0, "fly", true); });
-    const Ref<simpletext> label = newLabel(group, pItemXML.required("textstyle"), carried, {0, height / 2 + 10});
-    label->pDisplayGroup->y += label->pDisplayGroup->height() / 2;
+
+    const XmlNode look = pItemXML.required("plate");
+    const Ref<Group> plate = newGroup(group);
+    const Ref<simpletext> label = newLabel(plate, pItemXML.required("textstyle"), carried);
+    const Size size{std::max(kPlateHeight, label->pDisplayGroup->width() + 2 * kPlateMargin), kPlateHeight};
+    const Ref<Shape> board =
+        newRoundedRect(plate, Rect::around({}, size), kPlateHeight / 2, hex2rgb(look.requiredAttribute("color")));
+    board->stroke = hex2rgb(look.requiredAttribute("edge"));
+    board->strokeWidth = kPlateEdge;
+    board->toBack();
+    // The thread goes from inside the bee to the board, both behind the bee, and leaves with the board.
+    const double below = height / 2 + kThread + kPlateHeight / 2;
+    plate->setPosition({0, below});
+    plate->toBack();
+    const Ref<Line> thread = newLine(plate, {0, height / 4 - below}, {0, -kPlateHeight / 2});
+    thread->toBack();
+    thread->stroke = board->stroke;
+    thread->strokeWidth = kPlateEdge;
     group->setPosition(home);
-    pPuzzlePieces.push_back({group, skeleton, label, id});
+    pPuzzlePieces.push_back({group, skeleton, plate, label, id});
     pBoard.addPiece(group, std::to_string(id));
 }
 
 void letterwordsyllable::onArrival(DropTargets::Piece& piece) {
     const auto bee = std::ranges::find(pPuzzlePieces, piece.object, &Bee::group);
     const auto flowerAt = std::ranges::find(pBlanks, bee->pId, &Flower::pId);
-    flowerAt->pText->changeText(pWord->word);
-    bee->pText->pDisplayGroup->isVisible = false;
+    write(*flowerAt, pWord->word);
+    bee->plate->isVisible = false;
     playSound("iterationok");
-    starBurst(flowerAt->group, flowerAt->pText->pDisplayGroup->position());
+    starBurst(flowerAt->group, flowerAt->row->position());
     const Ref<Skeleton> skeleton = bee->pImage;
     tween(piece.object, {.x = flowerAt->group->x,
                          .y = kAboveScreen,

@@ -29,12 +29,14 @@ public:
     struct Bee {
         Ref<Group> group;  // about the bee's middle
         Ref<Skeleton> pImage;
+        Ref<Group> plate;  // the board that the bee carries on a thread, with its text on it
         Ref<simpletext> pText;
         int pId = 0;  // 1 carries the word, 2 the syllable, 3 the letter
     };
     struct Flower {
         Ref<Group> group;  // on its foot
-        Ref<simpletext> pText;
+        /// The word on the flower's board, left to right: runs of letters, and a dashed slot for each missing one.
+        Ref<Group> row;
         Ref<DisplayObject> spot;  // where a bee lands on it
         int pId = 0;
     };
@@ -53,6 +55,7 @@ private:
     DropTargets::Rules rules();
     void clearRound();
     void addFlower(int id, double x, const std::string& gapped);
+    void write(Flower& flower, const std::string& gapped);
     void addBee(int id, Point home, const std::string& carried);
     void onArrival(DropTargets::Piece& piece);
 

@@ -4,18 +4,15 @@
 #include "core/booksystem/sceneitems/games/common/animal.h"
 #include "core/libs/spineobject.h"
 #include "engine/base/log.h"
-#include "engine/display/shapes.h"
-#include "engine/input/input.h"
 
 namespace frostfin::language {
 namespace {
 
 const ItemRegistration<scalefactor> registration("language.scalefactor");
 
-// The button and the track stand higher than the lowest row that a wide screen shows.
-constexpr Point kReferenceAt{300, 600}, kAnimalAt{999, 600}, kNextAt{1100, 700}, kTrackAt{666, 720};
-constexpr Size kNextSize{200, 200}, kTrack{600, 10};
-constexpr double kKnobRadius = 20, kHalfTrack = 300;
+// The button stands higher than the lowest row that a wide screen shows.
+constexpr Point kReferenceAt{300, 600}, kAnimalAt{999, 600}, kNextAt{1100, 700};
+constexpr Size kNextSize{200, 200};
 
 }  // namespace
 
@@ -35,9 +32,19 @@ Ref<Group> scalefactor::build(const ItemSource& source) {
     pNextButton = newImage(pGameGroup, "resource/common/playbutton_big.png", kNextSize);
     pNextButton->setPosition(kNextAt);
     onTap(pNextButton, [this] { nextIteration(); });
-    newRect(pGameGroup, Rect::around(kTrackAt, kTrack), {0.3, 0.3, 0.4});
-    pSlider = newCircle(pGameGroup, kTrackAt, kKnobRadius, {0.4, 0.4, 0.6});
-    onTouch(pSlider, [this](const Touch& touch) { return onTouchSlider(touch); });
+    // The knob starts in the middle, where the animal keeps the scale that the dictionary gives it.
+    const XmlNode slider = pItemXML.required("slider");
+    pSlider = newPicture(slider);
+    pKnob = std::make_unique<Slider>(*this, pSlider,
+                                     Slider::Rules{.left = slider.requiredNumber("leftlimit"),
+                                                   .right = slider.requiredNumber("rightlimit"),
+                                                   .onMove = [this](double) { scaleAnimal(); },
+                                                   .onRelease =
+                                                       [this](double) {
+                                                           scaleAnimal();
+                                                           logLine("{}{}", pName, factor());
+                                                       }});
+    pKnob->setValue(0.5);
     binder().everyFrame([this] { readOn(); });
     return pDisplayGroup;
 }
@@ -85,29 +92,13 @@ void scalefactor::readOn() {
 }
 
 double scalefactor::factor() const {
-    return 1 - (kTrackAt.x - pSlider->x) / kHalfTrack;
+    return 2 * pKnob->value();
 }
 
-bool scalefactor::onTouchSlider(const Touch& touch) {
-    const double finger = pSlider->parent()->contentToLocal(touch.position).x;
-    if (touch.began()) {
-        input().setFocus(pSlider, touch);
-        pGrabOffset = pSlider->x - finger;
-        pSlider->toFront();
-        return true;
-    }
-    if (!touch.focused) return true;
-    if (touch.moved()) {
-        pSlider->x = std::clamp(finger + pGrabOffset, kTrackLeft, kTrackRight);
-        if (pAnimal) {
-            pAnimal->xScale = pOriginalScale * factor();
-            pAnimal->yScale = std::abs(pOriginalScale) * factor();
-        }
-        return true;
-    }
-    input().releaseFocus(touch);
-    logLine("{}{}", pName, factor());
-    return true;
+void scalefactor::scaleAnimal() {
+    if (!pAnimal) return;
+    pAnimal->xScale = pOriginalScale * factor();
+    pAnimal->yScale = std::abs(pOriginalScale) * factor();
 }
 
 }  // namespace frostfin::language

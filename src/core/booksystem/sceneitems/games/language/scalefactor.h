@@ -2,6 +2,7 @@
 // scales it and writes the factor to the log, the one that an entry's scale correction should hold. It never ends.
 #pragma once
 
+#include "core/booksystem/sceneitems/games/common/slider.h"
 #include "core/booksystem/sceneitems/games/gameabstract.h"
 #include "core/booksystem/sceneitems/games/language/words.h"
 #include "core/libs/spineobject.h"
@@ -11,8 +12,6 @@ namespace frostfin::language {
 
 class scalefactor : public gameabstract {
 public:
-    static constexpr double kTrackLeft = 366, kTrackRight = 966;
-
     scalefactor() : gameabstract("language.scalefactor") {}
     Ref<Group> build(const ItemSource& source) override;
     /// The next entry that has an animal, at its starting scale wherever the knob stands.
@@ -20,7 +19,6 @@ public:
 
     /// An entry's animal as the dictionary signs it, in the game group. Empty for an entry without one.
     Ref<Skeleton> paintAnimal(const syllabicdiccionary::Traits& record);
-    bool onTouchSlider(const Touch& touch);
     /// 0 at the track's left end, 1 in its middle and 2 at its right end.
     double factor() const;
 
@@ -29,7 +27,7 @@ public:
     Ref<Skeleton> pReference, pAnimal;
     double pOriginalScale = 1;
     std::string pName;
-    Ref<DisplayObject> pSlider;  // the knob
+    Ref<Image> pSlider;  // the knob
     Ref<Image> pNextButton;
     /// The rigs of the animal shown, of the next one, and of the one just left, until it is let go.
     std::unique_ptr<SkeletonReading> pShown, pNext, pLeaving;
@@ -38,8 +36,9 @@ private:
     static SpineOptions filesOf(const syllabicdiccionary::Traits& record);
     /// One part of the work that the animals' rigs need, in each frame.
     void readOn();
+    void scaleAnimal();
 
-    double pGrabOffset = 0;
+    std::unique_ptr<Slider> pKnob;
     bool pJustShown = false;
 };
 

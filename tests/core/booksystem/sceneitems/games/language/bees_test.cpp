@@ -83,7 +83,7 @@ TEST_F(BeesTest, ABeeLetGoAnywhereButOnItsOwnFlowerIsWrongAndFliesHome) {
     child.run(letterwordsyllable::kHome);
     for (int id : {1, 2, 3}) {
         EXPECT_NEAR(distance(bee(id).group->position(), game().pPositions[id - 1]), 0, 0.01);
-        EXPECT_THAT(flower(id).pText->text(), HasSubstr("_"));
+        EXPECT_THAT(readGapped(flower(id).row), HasSubstr("_"));
     }
 }
 
@@ -91,15 +91,14 @@ TEST_F(BeesTest, EachBeeFillsOnlyItsOwnFlowerAndTheThirdWinsTheRound) {
     begin();
     const std::string word = read(bee(1).group);
     fly(3, 3);
-    EXPECT_EQ(flower(3).pText->text(), word);
-    EXPECT_THAT(flower(1).pText->text(), HasSubstr("_"));
-    EXPECT_FALSE(bee(3).pText->pDisplayGroup->isVisible);
+    EXPECT_EQ(readGapped(flower(3).row), word);
+    EXPECT_THAT(readGapped(flower(1).row), HasSubstr("_"));
+    EXPECT_FALSE(bee(3).plate->isVisible);
     fly(1, 1);
     EXPECT_FALSE(game().pGameFinished) << "two bees are not the round";
     fly(2, 2);
     EXPECT_TRUE(game().pGameFinished);
-    EXPECT_THAT(game().pBlanks, Each(Field(&letterwordsyllable::Flower::pText,
-                                           ResultOf([](const auto& text) { return text->text(); }, word))));
+    for (const auto& each : game().pBlanks) EXPECT_EQ(readGapped(each.row), word);
     child.run(letterwordsyllable::kBeforeGoodAnswer + 100ms);
     EXPECT_EQ(game().pIteration, 1) << "the next round comes after the base's own pause";
     child.waitForTurn();
@@ -130,7 +129,7 @@ TEST_P(BeesLanguageTest, EveryWordIsSpokenAndItsBeesAndFlowersFitThePage) {
         }
         for (const auto& flower : game().pBlanks) {
             const double room = flower.group->contentBounds().width();
-            EXPECT_LE(flower.pText->pDisplayGroup->contentBounds().width(), room) << flower.pText->text();
+            EXPECT_LE(flower.row->contentBounds().width(), room) << readGapped(flower.row);
         }
     }
 }
