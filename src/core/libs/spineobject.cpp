@@ -12,13 +12,18 @@ void playKeyedSound(const SpineEvent& event) {
         audio().play(loadCommonSound(event.eventText));
 }
 
+std::string atlasOf(const SpineOptions& options) {
+    return options.atlasFile.value_or(std::filesystem::path(options.skeletonFile).replace_extension(".atlas"));
+}
+
+std::string imagesOf(const SpineOptions& options) {
+    return options.imagesPath.value_or(std::filesystem::path(options.skeletonFile).remove_filename());
+}
+
 }  // namespace
 
 Ref<SpineDisplayObject> newSpineObject(const Ref<Group>& parent, const SpineOptions& options) {
-    using Path = std::filesystem::path;
-    const std::string& file = options.skeletonFile;
-    const auto data = loadSkeletonData(file, options.atlasFile.value_or(Path(file).replace_extension(".atlas")),
-                                       options.imagesPath.value_or(Path(file).remove_filename()));
+    const auto data = loadSkeletonData(options.skeletonFile, atlasOf(options), imagesOf(options));
     if (!data) return {};
 
     const auto object = make<SpineDisplayObject>(parent, data);
@@ -26,6 +31,10 @@ Ref<SpineDisplayObject> newSpineObject(const Ref<Group>& parent, const SpineOpti
     if (options.skin) object->setSkin(*options.skin);
     object->onSpine(playKeyedSound);
     return object;
+}
+
+std::unique_ptr<SkeletonReading> readSpineAhead(const SpineOptions& options) {
+    return std::make_unique<SkeletonReading>(options.skeletonFile, atlasOf(options), imagesOf(options));
 }
 
 }  // namespace frostfin

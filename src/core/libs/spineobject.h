@@ -18,5 +18,8 @@ struct SpineOptions {
 
 /// Empty, and reported, when a file cannot be read.
 Ref<SpineDisplayObject> newSpineObject(const Ref<Group>& parent, const SpineOptions& options);
+/// Reads the rig that `newSpineObject` would load with these options, a part at each `advance`, so that it is
+/// read over a few frames before it is made; while the reading lives, making it shares what was read.
+std::unique_ptr<SkeletonReading> readSpineAhead(const SpineOptions& options);
 
 }  // namespace frostfin

@@ -31,6 +31,10 @@ std::optional<Animal> build(const Ref<Group>& parent, const std::string& id, dou
 
 }  // namespace
 
+std::unique_ptr<SkeletonReading> readAnimalAhead(const std::string& cardId) {
+    return readSpineAhead({.skeletonFile = Animal::kFolder + cardId + ".json"});
+}
+
 int Animal::call() const {
     return voice ? audio().play(voice) : 0;
 }

@@ -33,6 +33,9 @@ struct Animal {
 
 /// The card's animal. Absent, and reported, when the card has no skeleton.
 std::optional<Animal> newAnimal(const Ref<Group>& parent, const std::string& cardId, AnimalLook look = {});
+/// Reads the card's animal a part at each `advance`, so that a game can ready the next one over a few frames: while
+/// the reading lives, `newAnimal` shares what it read.
+std::unique_ptr<SkeletonReading> readAnimalAhead(const std::string& cardId);
 /// A dictionary word's animal, at the word's scale correction and facing as the dictionary draws it unless the look
 /// says otherwise. Absent for a word that is no animal. However its entry is signed, it never stands on its head.
 std::optional<Animal> newAnimal(const Ref<Group>& parent, const syllabicdiccionary::Traits& word, AnimalLook look = {});

@@ -1,5 +1,7 @@
 #include "core/booksystem/sceneitems/games/nature/tapbodypart.h"
 
+#include <set>
+
 #include "core/booksystem/itembuilder.h"
 #include "core/booksystem/libs/localize.h"
 #include "core/booksystem/sceneitems/games/common/animal.h"
@@ -42,7 +44,17 @@ Ref<Group> tapbodypart::build(const ItemSource& source) {
     pText->changeText();
     // The text lies on its board, and a tap on either says the part again.
     onTap(pPrompt ? Ref<DisplayObject>(pPrompt) : Ref<DisplayObject>(pText->pDisplayGroup), [this] { playAudio(); });
+    std::set<std::string> animals;
+    for (const XmlNode& puzzle : pItemXML.children("puzzles", "puzzle"))
+        if (const auto animal = puzzle.attribute("animal"); animal && animals.insert(*animal).second)
+            pAnimalsRead.push_back(readAnimalAhead(*animal));
+    binder().everyFrame([this] { readOn(); });
     return pDisplayGroup;
+}
+
+void tapbodypart::readOn() {
+    const auto unread = std::ranges::find_if(pAnimalsRead, [](const auto& reading) { return !reading->isDone(); });
+    if (unread != pAnimalsRead.end()) (*unread)->advance();
 }
 
 void tapbodypart::nextIteration() {

@@ -5,6 +5,7 @@
 
 #include "core/booksystem/sceneitems/games/gameabstract.h"
 #include "core/booksystem/sceneitems/simpletext.h"
+#include "engine/skeleton/skeleton.h"
 
 namespace frostfin::nature {
 
@@ -29,6 +30,11 @@ public:
 private:
     void onTapPart();
     void breathe(bool in);
+    void readOn();
+
+    // Reading an animal's rig costs more than a frame may: each puzzle's animal is read a part a frame from the
+    // start, and kept read for the rounds that show it.
+    std::vector<std::unique_ptr<SkeletonReading>> pAnimalsRead;
 };
 
 }  // namespace frostfin::nature

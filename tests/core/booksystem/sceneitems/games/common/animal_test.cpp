@@ -33,6 +33,16 @@ TEST_F(Animals, ADictionaryWordsAnimalStandsUprightOnItsFeetFacingAsTheDictionar
     }
 }
 
+// A game reads its next animal ahead over a few frames; the animal then made shares what was read, and is not read
+// again in the frame that shows it.
+TEST_F(Animals, AnAnimalReadAheadIsTheOneThatIsMade) {
+    const auto reading = readAnimalAhead("koala");
+    ASSERT_TRUE(reading->finish());
+    const long holders = reading->data().use_count();
+    const Animal koala = newAnimal(stage(), "koala").value();
+    EXPECT_EQ(reading->data().use_count(), holders + 1) << "the koala holds the data that was read";
+}
+
 TEST_F(Animals, ACardsAnimalIdlesFacesTheWayAskedAndCalls) {
     const Animal horse = newAnimal(stage(), "caballo", {.facing = Facing::right, .feet = screen().centre()}).value();
     EXPECT_LT(horse.figure->xScale, 0);
