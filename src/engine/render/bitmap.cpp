@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <sstream>
 
@@ -120,7 +121,11 @@ Bitmap Bitmap::halved() const {
     return half;
 }
 
-std::vector<std::uint16_t> Bitmap::toRgb565() const {
+namespace {
+
+/// Each pixel's two bytes go to `out` at twice its index, after the pixel has been read: `out` may be the
+/// pixels' own storage, as no pixel is overwritten before it is read.
+void packRgb565(const Bitmap& bitmap, std::byte* out) {
     struct Levels {
         std::array<std::uint16_t, 256> red, green, blue;  // in place
     };
@@ -145,22 +150,36 @@ std::vector<std::uint16_t> Bitmap::toRgb565() const {
     const auto packedOf = [](const Levels& levels, Pixel pixel) {
         return static_cast<std::uint16_t>(levels.red[pixel.r] | levels.green[pixel.g] | levels.blue[pixel.b]);
     };
-    std::vector<std::uint16_t> packed(pixels.size());
-    for (int y = 0; y < height; ++y) {
+    const int width = bitmap.width;
+    for (int y = 0; y < bitmap.height; ++y) {
         const Levels* row = &kLevelsAt[y % 4 * 4];
-        const Pixel* from = &pixels[y * width];
-        std::uint16_t* to = &packed[y * width];
+        const Pixel* from = &bitmap.pixels[static_cast<std::size_t>(y) * width];
+        std::byte* rowOut = out + static_cast<std::size_t>(y) * width * 2;
+        const auto to = [rowOut](int x, std::uint16_t value) { std::memcpy(rowOut + 2 * x, &value, 2); };
         // Four at a time, each with its own levels, which a large picture's upload waits for: a third quicker.
         int x = 0;
         for (; x + 4 <= width; x += 4) {
-            to[x] = packedOf(row[0], from[x]);
-            to[x + 1] = packedOf(row[1], from[x + 1]);
-            to[x + 2] = packedOf(row[2], from[x + 2]);
-            to[x + 3] = packedOf(row[3], from[x + 3]);
+            to(x, packedOf(row[0], from[x]));
+            to(x + 1, packedOf(row[1], from[x + 1]));
+            to(x + 2, packedOf(row[2], from[x + 2]));
+            to(x + 3, packedOf(row[3], from[x + 3]));
         }
-        for (; x < width; ++x) to[x] = packedOf(row[x % 4], from[x]);
+        for (; x < width; ++x) to(x, packedOf(row[x % 4], from[x]));
     }
+}
+
+}  // namespace
+
+std::vector<std::uint16_t> Bitmap::toRgb565() const {
+    std::vector<std::uint16_t> packed(pixels.size());
+    packRgb565(*this, reinterpret_cast<std::byte*>(packed.data()));
     return packed;
+}
+
+const std::byte* Bitmap::packRgb565InPlace() {
+    auto* storage = reinterpret_cast<std::byte*>(pixels.data());
+    packRgb565(*this, storage);
+    return storage;
 }
 
 std::optional<Size> peekImageSize(std::istream& file) {

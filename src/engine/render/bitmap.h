@@ -1,6 +1,7 @@
 // Pixels in main memory, and their way from and to PNG and JPEG.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <optional>
@@ -33,6 +34,9 @@ struct Bitmap {
     /// Five bits of red, six of green and five of blue, row by row. The rounding is dithered, so that gradients
     /// keep their average colour in every few pixels instead of falling into bands.
     std::vector<std::uint16_t> toRgb565() const;
+    /// The same, written over the first half of the pixels' own storage, which then holds no picture: for one that
+    /// is uploaded and let go, without a second copy beside it.
+    const std::byte* packRgb565InPlace();
 
     int width, height;
     std::vector<Pixel> pixels;  // row by row from the top

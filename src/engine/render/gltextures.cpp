@@ -39,16 +39,26 @@ bool isPowerOfTwo(int number) {
 }
 
 /// Into the bound texture. A compact level takes half the memory, which a software driver keeps in ours.
+void uploadPacked(int level, int width, int height, const void* packed) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);  // rows of an odd width end between words
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGB, width, height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, packed);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
 void uploadLevel(int level, const Bitmap& bitmap, bool isCompact) {
     if (!isCompact) {
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      bitmap.pixels.data());
         return;
     }
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);  // rows of an odd width end between words
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGB, bitmap.width, bitmap.height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
-                 bitmap.toRgb565().data());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    uploadPacked(level, bitmap.width, bitmap.height, bitmap.toRgb565().data());
+}
+
+/// Packed where it lies: a map tile's packed copy beside its pixels would be 2 MiB more at the height of its
+/// opening, when every tile is decoded at once.
+void uploadLastUse(Bitmap& bitmap, bool isCompact) {
+    if (!isCompact) return uploadLevel(0, bitmap, false);
+    uploadPacked(0, bitmap.width, bitmap.height, bitmap.packRgb565InPlace());
 }
 
 /// For the bound texture. A software driver takes several times as long to make them itself.
@@ -122,9 +132,13 @@ GlTextures::Copy& GlTextures::upload(const Sampling& sampling, bool forEverySize
             .isOpaque = bitmap.isOpaque(),
             .allowsMipmaps = allowsMipmaps(bitmap)};
     const bool isCompact = isCompactable(bitmap, copy.isOpaque);
-    uploadLevel(0, bitmap, isCompact);
     copy.hasMipmaps = copy.allowsMipmaps && (isHalved || !isFirst || forEverySize);
-    if (copy.hasMipmaps) uploadMipmapsOf(std::move(bitmap), isCompact);
+    if (copy.hasMipmaps) {
+        uploadLevel(0, bitmap, isCompact);
+        uploadMipmapsOf(std::move(bitmap), isCompact);
+    } else {
+        uploadLastUse(bitmap, isCompact);
+    }
     // A screen as large as the map would otherwise spread its decoding over ever more of the heap.
     if (pDecodedPixels >= kManyDecoded) releaseDecodingMemory();
     return copy;
