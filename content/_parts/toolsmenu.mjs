@@ -11,6 +11,13 @@ const OPTION = 108;
 const OPTION_GAP = 112;
 const STRIP_RIGHT = -72; // from the menu's middle: where the strips fold into it
 
+// The round sheet that the paper tool colours: white on a soft shadow, with `marks` drawn on it.
+export const paperPicture = (size, marks = '') => `
+    <svg width="${size}" height="${size}" viewBox="${-size / 2} ${-size / 2} ${size} ${size}">
+      <circle cy="8" r="${size / 2 - 8}" fill="#000" opacity="0.18"/>
+      <circle r="${size / 2 - 10}" fill="#fff"/>${marks}
+    </svg>`;
+
 export const PAPERS = ['#ffffff', '#fff3c4', '#d8f1ff', '#ffe0ec', '#e3f7d4', '#ffe28a'];
 
 const ring = () => 'ring.png';

@@ -172,6 +172,21 @@ Color colourOf(Pixel pixel) {
     return {pixel.r / 255.0, pixel.g / 255.0, pixel.b / 255.0};
 }
 
+std::optional<Color> meanColourIn(const Bitmap& picture, Rect part, int leastAlpha) {
+    // Whole pixels, as a share of a hundred would give them: 0.7 of 100 is the 70th, whatever its rounding.
+    const auto pixelAt = [](int length, double share) { return int(length * share + 1e-9); };
+    double r = 0, g = 0, b = 0;
+    int counted = 0;
+    for (int y = pixelAt(picture.height, part.top); y < pixelAt(picture.height, part.bottom); ++y)
+        for (int x = pixelAt(picture.width, part.left); x < pixelAt(picture.width, part.right); ++x) {
+            const Pixel pixel = picture.at(x, y);
+            if (pixel.a < leastAlpha) continue;
+            r += pixel.r, g += pixel.g, b += pixel.b, ++counted;
+        }
+    if (counted == 0) return {};
+    return Color{r / counted / 255, g / counted / 255, b / counted / 255};
+}
+
 double colourDifference(Color a, Color b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }

@@ -18,6 +18,9 @@ Bitmap pixelsSeen(const Ref<DisplayObject>& object);
 
 /// A pixel's colour, its cover left aside.
 Color colourOf(Pixel pixel);
+/// The mean colour of the pixels in a part of a picture, given as fractions of its width and height, of those at
+/// least `leastAlpha` opaque. Absent where there are none.
+std::optional<Color> meanColourIn(const Bitmap& picture, Rect part, int leastAlpha = 0);
 /// How far apart two colours are: their channels' differences added up, from 0 to 3.
 double colourDifference(Color a, Color b);
 /// The pixel in the middle of the cell (i, j) of a picture cut into `cells` by `cells`: a grid that pictures of

@@ -15,16 +15,9 @@ using Piece = DropTargets::Piece;
 
 /// The colour that a ball shows in the lower middle of its face, clear of the shine and the rim.
 Color colourOf(const Ref<DisplayObject>& ball) {
-    const Bitmap pixels = pixelsSeen(ball);
-    double r = 0, g = 0, b = 0;
-    int counted = 0;
-    for (int y = pixels.height * 45 / 100; y < pixels.height * 65 / 100; ++y)
-        for (int x = pixels.width * 40 / 100; x < pixels.width * 60 / 100; ++x) {
-            const Pixel pixel = pixels.at(x, y);
-            r += pixel.r, g += pixel.g, b += pixel.b, ++counted;
-        }
-    if (counted == 0) throw Failure("a ball shows nothing");
-    return {r / counted / 255, g / counted / 255, b / counted / 255};
+    const auto colour = meanColourIn(pixelsSeen(ball), {.left = 0.4, .top = 0.45, .right = 0.6, .bottom = 0.65});
+    if (!colour) throw Failure("a ball shows nothing");
+    return *colour;
 }
 
 /// For each row, the loose ball that makes its mix, as the eye sees it.

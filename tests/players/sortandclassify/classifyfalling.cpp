@@ -17,17 +17,9 @@ constexpr double kPush = 260;          // how far sideways the finger sweeps
 
 /// The colour in the lower middle of a picture, clear of a ball's shine and a basket's handle and rim.
 Color colourOf(const Ref<DisplayObject>& object) {
-    const Bitmap pixels = pixelsSeen(object);
-    double r = 0, g = 0, b = 0;
-    int counted = 0;
-    for (int y = pixels.height * 50 / 100; y < pixels.height * 70 / 100; ++y)
-        for (int x = pixels.width * 40 / 100; x < pixels.width * 60 / 100; ++x) {
-            const Pixel pixel = pixels.at(x, y);
-            if (pixel.a < 200) continue;
-            r += pixel.r, g += pixel.g, b += pixel.b, ++counted;
-        }
-    if (counted == 0) throw Failure("a picture shows nothing in its middle");
-    return {r / counted / 255, g / counted / 255, b / counted / 255};
+    const auto colour = meanColourIn(pixelsSeen(object), {.left = 0.4, .top = 0.5, .right = 0.6, .bottom = 0.7}, 200);
+    if (!colour) throw Failure("a picture shows nothing in its middle");
+    return *colour;
 }
 
 /// Of two pictures, how unlike they look: the mean difference of colour and cover, sampled on a grid.

@@ -1,6 +1,6 @@
 // The mandala's paper, line art and sector mask, all drawn from one radius so that they stay in register; and the
 // tools menu with its choices.
-import { toolsMenuPictures } from '../../../_parts/toolsmenu.mjs';
+import { paperPicture, toolsMenuPictures } from '../../../_parts/toolsmenu.mjs';
 import { MANDALA, PAPER, SECTOR, SIZE_CHOICES, TOOLS } from './_layout.mjs';
 
 const R = MANDALA.radius;
@@ -37,12 +37,10 @@ const mask = () => `
   </svg>`;
 
 export default () => ({
-  'paper.png': `
-    <svg width="${PAPER}" height="${PAPER}" viewBox="${-PAPER / 2} ${-PAPER / 2} ${PAPER} ${PAPER}">
-      <circle cy="8" r="${PAPER / 2 - 8}" fill="#000" opacity="0.18"/>
-      <circle r="${PAPER / 2 - 10}" fill="#fff"/>
-      <circle r="${PAPER / 2 - 16}" fill="none" stroke="#e9e9e9" stroke-width="4"/>
-    </svg>`,
+  'paper.png': paperPicture(
+    PAPER,
+    `<circle r="${PAPER / 2 - 16}" fill="none" stroke="#e9e9e9" stroke-width="4"/>`,
+  ),
   'mandala.png': lineArt(),
   'mask.png': mask(),
   ...toolsMenuPictures(TOOLS),

@@ -1,6 +1,6 @@
 // The ring, the wheel and the paper, drawn from the ring's radius so that the wheel rolls on the ring's inner edge;
 // and the tools menu with its choices.
-import { toolsMenuPictures } from '../../../_parts/toolsmenu.mjs';
+import { paperPicture, toolsMenuPictures } from '../../../_parts/toolsmenu.mjs';
 import { PAPER, RING, RING_SIZE, TOOLS, WHEEL_CHOICES } from './_layout.mjs';
 
 const polar = (r, degrees) => [r * Math.cos((degrees * Math.PI) / 180), r * Math.sin((degrees * Math.PI) / 180)];
@@ -32,11 +32,7 @@ const wheel = (color = '#38b0ec') => `
   </svg>`;
 
 export default () => ({
-  'paper.png': `
-    <svg width="${PAPER}" height="${PAPER}" viewBox="${-PAPER / 2} ${-PAPER / 2} ${PAPER} ${PAPER}">
-      <circle cy="8" r="${PAPER / 2 - 8}" fill="#000" opacity="0.18"/>
-      <circle r="${PAPER / 2 - 10}" fill="#fff"/>
-    </svg>`,
+  'paper.png': paperPicture(PAPER),
   'ring_outer.png': ring(),
   'wheel.png': wheel(),
   ...toolsMenuPictures(TOOLS),
