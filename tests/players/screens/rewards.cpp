@@ -12,14 +12,13 @@
 namespace frostfin {
 namespace {
 
-struct FinishedGame : GameItem {
-    FinishedGame() { pGameRewardId = "jaguar"; }
-    void startGame(std::optional<int>) override {}
-};
-
-void showChest(Child&) {
+/// The chest comes at the end of a game, over its page, which the child has been looking at; the map is long gone.
+/// Of the pages tried, the slingshot's, which keeps a chest of its own, leaves the least room for this one.
+void showChest(Child& child) {
+    open(child, {.name = "australia/slingshot", .book = "australia", .id = "slingshot"});
+    child.run(kLookAround);
     EndOfGameParams params;
-    params.item = appState<FinishedGame>();
+    params.item = child.game<GameItem>();
     scenes().showOverlay("scenes.gamecompleted", {.params = sceneParams(params)});
 }
 
