@@ -10,6 +10,7 @@
 #include "engine/display/screen.h"
 #include "engine/engine.h"
 #include "scenes/launchgame.h"
+#include "support/likeness.h"
 
 namespace frostfin {
 namespace {
@@ -30,6 +31,14 @@ std::vector<Ref<T>> childrenOf(const Ref<Group>& group) {
 
 bool encloses(const Rect& outer, const Rect& inner) {
     return outer.united(inner) == outer;
+}
+
+/// The mean of red, green and blue over a part of the screen, as it is shown now.
+double brightnessOf(const Rect& region) {
+    const Ref<Image> shot = captureRegion(region);
+    const Color mean = meanColourIn(pixelsShown(shot), Rect::at({}, {1, 1})).value();
+    shot->removeSelf();
+    return (mean.r + mean.g + mean.b) / 3;
 }
 
 class AlbumTest : public AppTest {
@@ -203,6 +212,24 @@ TEST_F(AlbumTest, AFreeUnlockStillAsksForTheBalanceAndRunsOnce) {
     run(5s);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(gUsersManager->getCurrentUserCoins(), 300);
+}
+
+// The viewer lies on the album as a card held up to the eye: what shows of the album is half as bright.
+TEST_F(AlbumTest, TheViewerDimsTheAlbumUntilItsDimIsTouched) {
+    gUsersManager->addCardToCurrentUser("alce");
+    enter(kAlbum);
+    tapCard("alce");
+    run(1s);
+    ASSERT_EQ(scenes().overlayName(), kViewer);
+    // Beside the left arrow, where only the album lies beneath.
+    const Rect beside = Rect::at({10, 150}, {150, 600});
+    const double dimmed = brightnessOf(beside);
+
+    tap(beside.centre());
+    run(1s);
+    EXPECT_FALSE(scenes().overlay());
+    EXPECT_EQ(page().pBackground->file(), "resource/album/forest.jpg");
+    EXPECT_NEAR(dimmed / brightnessOf(beside), 0.5, 0.05);
 }
 
 TEST_F(AlbumTest, StoreEditionsGiveTheExtrasAwayAndTheViewerWraps) {
