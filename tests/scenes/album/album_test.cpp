@@ -20,6 +20,8 @@ using testing::ElementsAre;
 
 const std::string kAlbum = "scenes.album.album", kViewer = "scenes.album.cardpopup";
 const std::string kBath = "specialgames.bathtime.bathtime";
+// Where a front at full size shows its habitat, round its origin.
+constexpr Rect kPicture = Rect::around({-3, -48}, {357, 292});
 
 template <class T>
 std::vector<Ref<T>> childrenOf(const Ref<Group>& group) {
@@ -78,7 +80,7 @@ protected:
 };
 
 TEST_F(AlbumTest, EveryFrontHoldsItsTextsAndAnimalInEveryLanguage) {
-    const Rect paper = Rect::around({-3, -5}, {387, 596}), picture = Rect::around({-3, -48}, {357, 292});
+    const Rect paper = Rect::around({-3, -5}, {387, 596});
     ASSERT_EQ(albumhelper::catalogue().size(), 40u);
     for (const std::string& language : gConfig->getAvailableLanguages()) {
         _->setLanguage(language);
@@ -93,11 +95,24 @@ TEST_F(AlbumTest, EveryFrontHoldsItsTextsAndAnimalInEveryLanguage) {
                 EXPECT_GT(text->xScale, 0.7) << text->text();
             }
             EXPECT_LT(texts[1]->contentBounds().bottom, texts[2]->contentBounds().top);
-            EXPECT_TRUE(encloses(picture, childrenOf<Skeleton>(card).at(0)->contentBounds()));
+            EXPECT_TRUE(encloses(kPicture, childrenOf<Skeleton>(card).at(0)->contentBounds()));
             EXPECT_TRUE(files().exists(speechPath("books/common/speech/", id + ".mp3", language)));
             EXPECT_TRUE(files().exists("resource/album/" + element.requiredAttribute("habitat") + ".jpg"));
             card->removeSelf();
         }
+    }
+}
+
+// The viewer shows the animal moving; through its whole loop it stays on its picture, clear of the texts.
+TEST_F(AlbumTest, EveryAnimalStaysOnItsPictureAsItMoves) {
+    for (const XmlNode& element : albumhelper::catalogue()) {
+        const auto card = albumhelper::createCard(stage(), element, {.back = false});
+        const Ref<Skeleton> animal = childrenOf<Skeleton>(card).at(0);
+        const Millis loop{static_cast<int>(1000 * animal->getAnimationDuration("idle").value_or(0))};
+        Rect seen = animal->contentBounds();
+        for (const auto end = now() + loop; now() <= end; step()) seen = seen.united(animal->contentBounds());
+        EXPECT_TRUE(encloses(kPicture, seen)) << element.requiredAttribute("id");
+        card->removeSelf();
     }
 }
 
