@@ -10,6 +10,7 @@
 #include "engine/display/screen.h"
 #include "engine/engine.h"
 #include "scenes/launchgame.h"
+#include "support/likeness.h"
 
 namespace frostfin {
 namespace {
@@ -19,6 +20,8 @@ using testing::ElementsAre;
 
 const std::string kAlbum = "scenes.album.album", kViewer = "scenes.album.cardpopup";
 const std::string kBath = "specialgames.bathtime.bathtime";
+// Where a front at full size shows its habitat, round its origin.
+constexpr Rect kPicture = Rect::around({-3, -48}, {357, 292});
 
 template <class T>
 std::vector<Ref<T>> childrenOf(const Ref<Group>& group) {
@@ -30,6 +33,14 @@ std::vector<Ref<T>> childrenOf(const Ref<Group>& group) {
 
 bool encloses(const Rect& outer, const Rect& inner) {
     return outer.united(inner) == outer;
+}
+
+/// The mean of red, green and blue over a part of the screen, as it is shown now.
+double brightnessOf(const Rect& region) {
+    const Ref<Image> shot = captureRegion(region);
+    const Color mean = meanColourIn(pixelsShown(shot), Rect::at({}, {1, 1})).value();
+    shot->removeSelf();
+    return (mean.r + mean.g + mean.b) / 3;
 }
 
 class AlbumTest : public AppTest {
@@ -69,7 +80,7 @@ protected:
 };
 
 TEST_F(AlbumTest, EveryFrontHoldsItsTextsAndAnimalInEveryLanguage) {
-    const Rect paper = Rect::around({-3, -5}, {387, 596}), picture = Rect::around({-3, -48}, {357, 292});
+    const Rect paper = Rect::around({-3, -5}, {387, 596});
     ASSERT_EQ(albumhelper::catalogue().size(), 40u);
     for (const std::string& language : gConfig->getAvailableLanguages()) {
         _->setLanguage(language);
@@ -84,11 +95,24 @@ TEST_F(AlbumTest, EveryFrontHoldsItsTextsAndAnimalInEveryLanguage) {
                 EXPECT_GT(text->xScale, 0.7) << text->text();
             }
             EXPECT_LT(texts[1]->contentBounds().bottom, texts[2]->contentBounds().top);
-            EXPECT_TRUE(encloses(picture, childrenOf<Skeleton>(card).at(0)->contentBounds()));
+            EXPECT_TRUE(encloses(kPicture, childrenOf<Skeleton>(card).at(0)->contentBounds()));
             EXPECT_TRUE(files().exists(speechPath("books/common/speech/", id + ".mp3", language)));
             EXPECT_TRUE(files().exists("resource/album/" + element.requiredAttribute("habitat") + ".jpg"));
             card->removeSelf();
         }
+    }
+}
+
+// The viewer shows the animal moving; through its whole loop it stays on its picture, clear of the texts.
+TEST_F(AlbumTest, EveryAnimalStaysOnItsPictureAsItMoves) {
+    for (const XmlNode& element : albumhelper::catalogue()) {
+        const auto card = albumhelper::createCard(stage(), element, {.back = false});
+        const Ref<Skeleton> animal = childrenOf<Skeleton>(card).at(0);
+        const Millis loop{static_cast<int>(1000 * animal->getAnimationDuration("idle").value_or(0))};
+        Rect seen = animal->contentBounds();
+        for (const auto end = now() + loop; now() <= end; step()) seen = seen.united(animal->contentBounds());
+        EXPECT_TRUE(encloses(kPicture, seen)) << element.requiredAttribute("id");
+        card->removeSelf();
     }
 }
 
@@ -203,6 +227,24 @@ TEST_F(AlbumTest, AFreeUnlockStillAsksForTheBalanceAndRunsOnce) {
     run(5s);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(gUsersManager->getCurrentUserCoins(), 300);
+}
+
+// The viewer lies on the album as a card held up to the eye: what shows of the album is half as bright.
+TEST_F(AlbumTest, TheViewerDimsTheAlbumUntilItsDimIsTouched) {
+    gUsersManager->addCardToCurrentUser("alce");
+    enter(kAlbum);
+    tapCard("alce");
+    run(1s);
+    ASSERT_EQ(scenes().overlayName(), kViewer);
+    // Beside the left arrow, where only the album lies beneath.
+    const Rect beside = Rect::at({10, 150}, {150, 600});
+    const double dimmed = brightnessOf(beside);
+
+    tap(beside.centre());
+    run(1s);
+    EXPECT_FALSE(scenes().overlay());
+    EXPECT_EQ(page().pBackground->file(), "resource/album/forest.jpg");
+    EXPECT_NEAR(dimmed / brightnessOf(beside), 0.5, 0.05);
 }
 
 TEST_F(AlbumTest, StoreEditionsGiveTheExtrasAwayAndTheViewerWraps) {
