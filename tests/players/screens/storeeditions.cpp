@@ -1,5 +1,5 @@
 // What only the store editions show, on fixtures served by the scripted network: the world map with its more-apps
-// button, the more-apps popup and the video channel.
+// button, the more-apps popup (also offline) and the video channel.
 #include "core/config.h"
 #include "core/libs/crossselling/moreappsbutton.h"
 #include "core/libs/scenechange.h"
@@ -29,19 +29,50 @@ void becomeStoreEdition() {
     gConfig->pVideoHost = kVideos;
 }
 
+/// The apps' titles in the six languages, as the maker's list gives them, each with the icon that it shows.
+struct ListedApp {
+    const char *id, *icon;
+    std::map<std::string, std::string> title;
+};
+
+const std::vector<ListedApp>& listedApps() {
+    static const std::vector<ListedApp> apps = {
+        {"bearband", "oso",
+         {{"en", "Bear's Band"}, {"es", "La banda del oso"}, {"pt", "A banda do urso"},
+          {"it", "La banda dell'orso"}, {"de", "Die Bärenband"}, {"ru", "Оркестр медведя"}}},
+        {"penguinpuzzles", "pinguino",
+         {{"en", "Penguin Puzzles"}, {"es", "Puzles del pingüino"}, {"pt", "Quebra-cabeças do pinguim"},
+          {"it", "Puzzle del pinguino"}, {"de", "Pinguin-Puzzles"}, {"ru", "Головоломки пингвина"}}},
+        {"oceansounds", "delfin",
+         {{"en", "Ocean Sounds"}, {"es", "Sonidos del mar"}, {"pt", "Sons do mar"}, {"it", "Suoni del mare"},
+          {"de", "Klänge des Meeres"}, {"ru", "Звуки океана"}}},
+        {"foxfarm", "zorro",
+         {{"en", "Fox on the Farm"}, {"es", "El zorro en la granja"}, {"pt", "A raposa na fazenda"},
+          {"it", "La volpe in fattoria"}, {"de", "Der Fuchs auf dem Bauernhof"}, {"ru", "Лиса на ферме"}}},
+        {"jungledots", "mono",
+         {{"en", "Jungle Dot to Dot"}, {"es", "Une los puntos en la selva"}, {"pt", "Ligue os pontos na selva"},
+          {"it", "Unisci i puntini nella giungla"}, {"de", "Punkte verbinden im Dschungel"},
+          {"ru", "Точки в джунглях"}}},
+        {"koalacount", "koala",
+         {{"en", "Counting with Koala"}, {"es", "Cuenta con el koala"}, {"pt", "Contando com o coala"},
+          {"it", "Contiamo con il koala"}, {"de", "Zählen mit dem Koala"}, {"ru", "Считаем с коалой"}}},
+        {"owlnight", "buho",
+         {{"en", "Owl's Night Sky"}, {"es", "El cielo del búho"}, {"pt", "O céu da coruja"},
+          {"it", "Il cielo del gufo"}, {"de", "Der Nachthimmel der Eule"}, {"ru", "Ночное небо совы"}}}};
+    return apps;
+}
+
 void serveMoreApps() {
-    const struct {
-        const char *id, *title, *icon;
-    } apps[] = {{"bearband", "Bear's Band", "oso"},          {"penguinpuzzles", "Penguin Puzzles", "pinguino"},
-                {"oceansounds", "Ocean Sounds", "delfin"},   {"foxfarm", "Fox on the Farm", "zorro"},
-                {"jungledots", "Jungle Dot to Dot", "mono"}, {"koalacount", "Counting with Koala", "koala"},
-                {"owlnight", "Owl's Night Sky", "buho"}};
     std::string list = "<moreapps>";
-    for (const auto& [id, title, icon] : apps)
+    for (const auto& [id, icon, title] : listedApps()) {
+        std::string translations;
+        for (const auto& [language, text] : title)
+            translations += fmt::format(R"(<translation lang="{}">{}</translation>)", language, text);
         list += fmt::format(
-            R"(<app id="{}"><appbundleid>com.quillfox.{}</appbundleid><title><translation lang="en">{}</translation>)"
-            R"(</title><icon active="1">{}</icon><googleplayurl>https://store.example/{}</googleplayurl></app>)",
-            id, id, title, servePicture(fmt::format("books/common/icons/{}.png", icon)), id);
+            R"(<app id="{}"><appbundleid>com.quillfox.{}</appbundleid><title>{}</title><icon active="1">{}</icon>)"
+            R"(<googleplayurl>https://store.example/{}</googleplayurl></app>)",
+            id, id, translations, servePicture(fmt::format("books/common/icons/{}.png", icon)), id);
+    }
     scriptedNetwork().serve(std::string(kFiles) + "moreapps/moreappspopup.xml?a=timestamp", list + "</moreapps>");
 }
 
@@ -65,12 +96,16 @@ void showMapWithButton(Child& child) {
     child.waitForScene("scenes.mainmenu");
 }
 
+// As a child meets it: from the world map, whose button has shown its first icon.
 void showMoreApps(Child& child) {
-    becomeStoreEdition();
-    serveMoreApps();
-    gotoSceneWithHistory("scenes.parentsarea");
-    child.waitForScene("scenes.parentsarea");
+    showMapWithButton(child);
     child.run(kLookAround);
+    scenes().showOverlay(kMoreAppsPopup);
+}
+
+// On a device that is offline, where nothing is served.
+void showMoreAppsOffline(Child&) {
+    becomeStoreEdition();
     scenes().showOverlay(kMoreAppsPopup);
 }
 
@@ -103,7 +138,9 @@ void showChannel(Child& child) {
 }
 
 const ScreenEntry mapWithButton("core.libs.crossselling.moreappsbutton", showMapWithButton);
-const ScreenEntry moreApps(kMoreAppsPopup, showMoreApps), channel("scenes.youtubechannel", showChannel);
+const ScreenEntry moreApps(kMoreAppsPopup, showMoreApps),
+    moreAppsOffline(std::string(kMoreAppsPopup) + "/offline", showMoreAppsOffline);
+const ScreenEntry channel("scenes.youtubechannel", showChannel);
 
 }  // namespace
 }  // namespace frostfin
