@@ -1,5 +1,7 @@
 // What only the store editions show, on fixtures served by the scripted network: the world map with its more-apps
 // button, the more-apps popup (also offline) and the video channel.
+#include <array>
+
 #include "core/config.h"
 #include "core/libs/crossselling/moreappsbutton.h"
 #include "core/libs/scenechange.h"
@@ -29,45 +31,39 @@ void becomeStoreEdition() {
     gConfig->pVideoHost = kVideos;
 }
 
-/// The apps' titles in the six languages, as the maker's list gives them, each with the icon that it shows.
+constexpr std::array<const char*, 6> kLanguages = {"en", "es", "pt", "it", "de", "ru"};
+
+/// The apps of the maker's list, each with the icon that it shows and its title in each of the languages.
 struct ListedApp {
     const char *id, *icon;
-    std::map<std::string, std::string> title;
+    std::array<const char*, kLanguages.size()> title;
 };
 
-const std::vector<ListedApp>& listedApps() {
-    static const std::vector<ListedApp> apps = {
-        {"bearband", "oso",
-         {{"en", "Bear's Band"}, {"es", "La banda del oso"}, {"pt", "A banda do urso"},
-          {"it", "La banda dell'orso"}, {"de", "Die Bärenband"}, {"ru", "Оркестр медведя"}}},
-        {"penguinpuzzles", "pinguino",
-         {{"en", "Penguin Puzzles"}, {"es", "Puzles del pingüino"}, {"pt", "Quebra-cabeças do pinguim"},
-          {"it", "Puzzle del pinguino"}, {"de", "Pinguin-Puzzles"}, {"ru", "Головоломки пингвина"}}},
-        {"oceansounds", "delfin",
-         {{"en", "Ocean Sounds"}, {"es", "Sonidos del mar"}, {"pt", "Sons do mar"}, {"it", "Suoni del mare"},
-          {"de", "Klänge des Meeres"}, {"ru", "Звуки океана"}}},
-        {"foxfarm", "zorro",
-         {{"en", "Fox on the Farm"}, {"es", "El zorro en la granja"}, {"pt", "A raposa na fazenda"},
-          {"it", "La volpe in fattoria"}, {"de", "Der Fuchs auf dem Bauernhof"}, {"ru", "Лиса на ферме"}}},
-        {"jungledots", "mono",
-         {{"en", "Jungle Dot to Dot"}, {"es", "Une los puntos en la selva"}, {"pt", "Ligue os pontos na selva"},
-          {"it", "Unisci i puntini nella giungla"}, {"de", "Punkte verbinden im Dschungel"},
-          {"ru", "Точки в джунглях"}}},
-        {"koalacount", "koala",
-         {{"en", "Counting with Koala"}, {"es", "Cuenta con el koala"}, {"pt", "Contando com o coala"},
-          {"it", "Contiamo con il koala"}, {"de", "Zählen mit dem Koala"}, {"ru", "Считаем с коалой"}}},
-        {"owlnight", "buho",
-         {{"en", "Owl's Night Sky"}, {"es", "El cielo del búho"}, {"pt", "O céu da coruja"},
-          {"it", "Il cielo del gufo"}, {"de", "Der Nachthimmel der Eule"}, {"ru", "Ночное небо совы"}}}};
-    return apps;
-}
+// clang-format off
+constexpr ListedApp kListedApps[] = {
+    {"bearband", "oso", {"Bear's Band", "La banda del oso", "A banda do urso", "La banda dell'orso", "Die Bärenband",
+                         "Оркестр медведя"}},
+    {"penguinpuzzles", "pinguino", {"Penguin Puzzles", "Puzles del pingüino", "Quebra-cabeças do pinguim",
+                                    "Puzzle del pinguino", "Pinguin-Puzzles", "Головоломки пингвина"}},
+    {"oceansounds", "delfin", {"Ocean Sounds", "Sonidos del mar", "Sons do mar", "Suoni del mare", "Klänge des Meeres",
+                               "Звуки океана"}},
+    {"foxfarm", "zorro", {"Fox on the Farm", "El zorro en la granja", "A raposa na fazenda", "La volpe in fattoria",
+                          "Der Fuchs auf dem Bauernhof", "Лиса на ферме"}},
+    {"jungledots", "mono", {"Jungle Dot to Dot", "Une los puntos en la selva", "Ligue os pontos na selva",
+                            "Unisci i puntini nella giungla", "Punkte verbinden im Dschungel", "Точки в джунглях"}},
+    {"koalacount", "koala", {"Counting with Koala", "Cuenta con el koala", "Contando com o coala",
+                             "Contiamo con il koala", "Zählen mit dem Koala", "Считаем с коалой"}},
+    {"owlnight", "buho", {"Owl's Night Sky", "El cielo del búho", "O céu da coruja", "Il cielo del gufo",
+                          "Der Nachthimmel der Eule", "Ночное небо совы"}}};
+// clang-format on
 
 void serveMoreApps() {
     std::string list = "<moreapps>";
-    for (const auto& [id, icon, title] : listedApps()) {
+    for (const auto& [id, icon, title] : kListedApps) {
         std::string translations;
-        for (const auto& [language, text] : title)
-            translations += fmt::format(R"(<translation lang="{}">{}</translation>)", language, text);
+        for (std::size_t language = 0; language < kLanguages.size(); ++language)
+            translations +=
+                fmt::format(R"(<translation lang="{}">{}</translation>)", kLanguages[language], title[language]);
         list += fmt::format(
             R"(<app id="{}"><appbundleid>com.quillfox.{}</appbundleid><title>{}</title><icon active="1">{}</icon>)"
             R"(<googleplayurl>https://store.example/{}</googleplayurl></app>)",
