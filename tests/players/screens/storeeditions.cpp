@@ -92,10 +92,11 @@ void showMapWithButton(Child& child) {
     child.waitForScene("scenes.mainmenu");
 }
 
-// As a child meets it: from the world map, whose button has shown its first icon.
-void showMoreApps(Child& child) {
-    showMapWithButton(child);
-    child.run(kLookAround);
+// Over the world map, in the child's language. The map was entered before the edition changed, and has no button: the
+// popup covers where it would stand, and the figures of the bench are the popup's own.
+void showMoreApps(Child&) {
+    becomeStoreEdition();
+    serveMoreApps();
     scenes().showOverlay(kMoreAppsPopup);
 }
 
