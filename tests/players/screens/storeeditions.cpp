@@ -1,5 +1,7 @@
 // What only the store editions show, on fixtures served by the scripted network: the world map with its more-apps
-// button, the more-apps popup and the video channel.
+// button, the more-apps popup (also offline) and the video channel.
+#include <array>
+
 #include "core/config.h"
 #include "core/libs/crossselling/moreappsbutton.h"
 #include "core/libs/scenechange.h"
@@ -29,19 +31,44 @@ void becomeStoreEdition() {
     gConfig->pVideoHost = kVideos;
 }
 
+constexpr std::array<const char*, 6> kLanguages = {"en", "es", "pt", "it", "de", "ru"};
+
+/// The apps of the maker's list, each with the icon that it shows and its title in each of the languages.
+struct ListedApp {
+    const char *id, *icon;
+    std::array<const char*, kLanguages.size()> title;
+};
+
+// clang-format off
+constexpr ListedApp kListedApps[] = {
+    {"bearband", "oso", {"Bear's Band", "La banda del oso", "A banda do urso", "La banda dell'orso", "Die Bärenband",
+                         "Оркестр медведя"}},
+    {"penguinpuzzles", "pinguino", {"Penguin Puzzles", "Puzles del pingüino", "Quebra-cabeças do pinguim",
+                                    "Puzzle del pinguino", "Pinguin-Puzzles", "Головоломки пингвина"}},
+    {"oceansounds", "delfin", {"Ocean Sounds", "Sonidos del mar", "Sons do mar", "Suoni del mare", "Klänge des Meeres",
+                               "Звуки океана"}},
+    {"foxfarm", "zorro", {"Fox on the Farm", "El zorro en la granja", "A raposa na fazenda", "La volpe in fattoria",
+                          "Der Fuchs auf dem Bauernhof", "Лиса на ферме"}},
+    {"jungledots", "mono", {"Jungle Dot to Dot", "Une los puntos en la selva", "Ligue os pontos na selva",
+                            "Unisci i puntini nella giungla", "Punkte verbinden im Dschungel", "Точки в джунглях"}},
+    {"koalacount", "koala", {"Counting with Koala", "Cuenta con el koala", "Contando com o coala",
+                             "Contiamo con il koala", "Zählen mit dem Koala", "Считаем с коалой"}},
+    {"owlnight", "buho", {"Owl's Night Sky", "El cielo del búho", "O céu da coruja", "Il cielo del gufo",
+                          "Der Nachthimmel der Eule", "Ночное небо совы"}}};
+// clang-format on
+
 void serveMoreApps() {
-    const struct {
-        const char *id, *title, *icon;
-    } apps[] = {{"bearband", "Bear's Band", "oso"},          {"penguinpuzzles", "Penguin Puzzles", "pinguino"},
-                {"oceansounds", "Ocean Sounds", "delfin"},   {"foxfarm", "Fox on the Farm", "zorro"},
-                {"jungledots", "Jungle Dot to Dot", "mono"}, {"koalacount", "Counting with Koala", "koala"},
-                {"owlnight", "Owl's Night Sky", "buho"}};
     std::string list = "<moreapps>";
-    for (const auto& [id, title, icon] : apps)
+    for (const auto& [id, icon, title] : kListedApps) {
+        std::string translations;
+        for (std::size_t language = 0; language < kLanguages.size(); ++language)
+            translations +=
+                fmt::format(R"(<translation lang="{}">{}</translation>)", kLanguages[language], title[language]);
         list += fmt::format(
-            R"(<app id="{}"><appbundleid>com.quillfox.{}</appbundleid><title><translation lang="en">{}</translation>)"
-            R"(</title><icon active="1">{}</icon><googleplayurl>https://store.example/{}</googleplayurl></app>)",
-            id, id, title, servePicture(fmt::format("books/common/icons/{}.png", icon)), id);
+            R"(<app id="{}"><appbundleid>com.quillfox.{}</appbundleid><title>{}</title><icon active="1">{}</icon>)"
+            R"(<googleplayurl>https://store.example/{}</googleplayurl></app>)",
+            id, id, translations, servePicture(fmt::format("books/common/icons/{}.png", icon)), id);
+    }
     scriptedNetwork().serve(std::string(kFiles) + "moreapps/moreappspopup.xml?a=timestamp", list + "</moreapps>");
 }
 
@@ -65,12 +92,17 @@ void showMapWithButton(Child& child) {
     child.waitForScene("scenes.mainmenu");
 }
 
-void showMoreApps(Child& child) {
+// Over the world map, in the child's language. The map was entered before the edition changed, and has no button: the
+// popup covers where it would stand, and the figures of the bench are the popup's own.
+void showMoreApps(Child&) {
     becomeStoreEdition();
     serveMoreApps();
-    gotoSceneWithHistory("scenes.parentsarea");
-    child.waitForScene("scenes.parentsarea");
-    child.run(kLookAround);
+    scenes().showOverlay(kMoreAppsPopup);
+}
+
+// On a device that is offline, where nothing is served.
+void showMoreAppsOffline(Child&) {
+    becomeStoreEdition();
     scenes().showOverlay(kMoreAppsPopup);
 }
 
@@ -103,7 +135,9 @@ void showChannel(Child& child) {
 }
 
 const ScreenEntry mapWithButton("core.libs.crossselling.moreappsbutton", showMapWithButton);
-const ScreenEntry moreApps(kMoreAppsPopup, showMoreApps), channel("scenes.youtubechannel", showChannel);
+const ScreenEntry moreApps(kMoreAppsPopup, showMoreApps),
+    moreAppsOffline(std::string(kMoreAppsPopup) + "/offline", showMoreAppsOffline);
+const ScreenEntry channel("scenes.youtubechannel", showChannel);
 
 }  // namespace
 }  // namespace frostfin

@@ -4,8 +4,10 @@
 #include "core/booksystem/sceneitems/elasticbutton.h"
 #include "core/booksystem/scenelayer.h"
 #include "core/config.h"
+#include "core/libs/backbutton.h"
 #include "core/libs/crossselling/moreappsbutton.h"
 #include "core/libs/remotefiles.h"
+#include "core/libs/wallet/wallet.h"
 #include "core/libs/whentapped.h"
 #include "engine/display/screen.h"
 #include "engine/display/shapes.h"
@@ -65,6 +67,9 @@ public:
         const auto dimmer = newRect(view(), screen().area(), kBlack);
         dimmer->alpha = kDim;
         dimmer->swallowInput();
+        // The bars of the app stand above every scene; the popup has a close button of its own, and no coins.
+        pWasBackShown = std::exchange(gBackButton->pDisplayGroup->isVisible, false);
+        pWasCoinBarShown = std::exchange(gWallet->pScoreBar->isVisible, false);
         pLayer.buildFromFile(kFolder + "marketingpopup.xml", kFolder, view());
         if (!pLayer.isBuilt()) return logLine("[Login Scene] - Error: Login XML file doesn't exist");
 
@@ -81,7 +86,11 @@ public:
     }
 
     void hide(Phase phase) override {
-        if (phase != Phase::will) return;
+        if (phase == Phase::did) {
+            gBackButton->pDisplayGroup->isVisible = pWasBackShown;
+            gWallet->pScoreBar->isVisible = pWasCoinBarShown;
+            return;
+        }
         for (auto pending = pPending.rbegin(); pending != pPending.rend(); ++pending) pending->cancel();
         pPending.clear();
     }
@@ -173,6 +182,7 @@ private:
     Ref<Text> pLoading;
     Ref<ScrollView> pList;
     std::vector<Handle> pPending;  // in the order they were started
+    bool pWasBackShown = false, pWasCoinBarShown = false;
 };
 
 const SceneRegistration<moreappspopup> registration(kMoreAppsPopup);

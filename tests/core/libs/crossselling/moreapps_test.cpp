@@ -1,5 +1,8 @@
+#include "core/booksystem/libs/localize.h"
+#include "core/libs/backbutton.h"
 #include "core/libs/crossselling/moreappsbutton.h"
 #include "core/libs/crossselling/storeedition.h"
+#include "core/libs/wallet/wallet.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/scrollview.h"
@@ -239,6 +242,31 @@ TEST_F(MoreAppsPopup, AStoreWithoutLinksListsNothing) {
     open();
     EXPECT_THAT(tiles(), IsEmpty());
     EXPECT_THAT(textsIn(popup()), Not(Contains("Loading...")));
+}
+
+TEST_F(MoreAppsPopup, ReadsTheListInTheChildsLanguage) {
+    headless.http.serve(kPopupList, R"(<moreapps><app id="bear"><title><translation lang="en">Bear's Band</translation>
+        <translation lang="de">Die Bärenband</translation></title><icon active="1">http://i/1</icon>)" +
+                                        std::string(kPlay) + "</app></moreapps>");
+    startEdition();
+    _->setLanguage("de");
+    open();
+    EXPECT_THAT(textsIn(popup()), IsSupersetOf({"Die Bärenband", "GRATIS"}));
+}
+
+TEST_F(MoreAppsPopup, CoversTheBarsOfTheAppAndGivesThemBackAsTheyWere) {
+    headless.http.isStalled = true;
+    startEdition();
+    for (const bool wasShown : {true, false}) {
+        gBackButton->pDisplayGroup->isVisible = gWallet->pScoreBar->isVisible = wasShown;
+        open();
+        EXPECT_FALSE(gBackButton->pDisplayGroup->isVisible);
+        EXPECT_FALSE(gWallet->pScoreBar->isVisible);
+        scenes().hideOverlay();
+        step();
+        EXPECT_EQ(gBackButton->pDisplayGroup->isVisible, wasShown);
+        EXPECT_EQ(gWallet->pScoreBar->isVisible, wasShown);
+    }
 }
 
 TEST_F(MoreAppsPopup, ClosingItCancelsWhatIsLoading) {
