@@ -5,6 +5,7 @@
 #include "core/apptest.h"
 #include "core/booksystem/bookmanager.h"
 #include "core/booksystem/libs/globalfunctions.h"
+#include "core/booksystem/libs/localize.h"
 #include "core/booksystem/soundmanager.h"
 #include "core/config.h"
 #include "core/libs/backbutton.h"
@@ -271,6 +272,69 @@ TEST_F(WorldMapTest, EachClearedContinentCoolsTheWorldAndTheSixthEndsTheStory) {
     enter(kMap);
     EXPECT_TRUE(map().takesInput());
 }
+
+/// The map with its shipped icons, on each of the screen shapes that differ most.
+class ShippedWorldMapTest : public AppTest, public testing::WithParamInterface<platform::PixelSize> {
+protected:
+    ShippedWorldMapTest() : AppTest(GetParam()) {}
+};
+
+// Once zoomed in, a caption that met another icon or caption would hide a game's name or picture, and one that
+// shrank to fit would read smaller than its neighbours; German and Russian have the longest.
+TEST_P(ShippedWorldMapTest, EveryCaptionReadsAtOneSizeClearOfEveryOtherIconAndCaptionAndTheButtons) {
+    start();
+    gConfig->pIsFirst = false;
+    for (const std::string& language : gConfig->getAvailableLanguages()) {
+        _->setLanguage(language);
+        for (const ContinentPlan& plan : kContinents) {
+            SCOPED_TRACE(std::string(plan.pId) + " in " + language);
+            gLastZoomMapIcon = plan.pId;
+            enter(kMap);
+            run(1500ms);
+            WorldMap& map = dynamic_cast<mainmenu&>(*scenes().current()).map();
+            const Continent& open = *map.getWorldIconByName(plan.pId);
+
+            std::vector<std::pair<std::string, Rect>> icons;  // what a caption must leave clear, by name
+            for (const Continent& continent : map.pContinents)
+                if (&continent != &open && continent.pIcon->isShown())
+                    icons.emplace_back(continent.pPlan.pId, continent.pIcon->contentBounds());
+            for (const char* button : {"magnifier", "albumbutton"})
+                icons.emplace_back(button, scenelayer::findLiveItem(button)->pDisplayGroup->contentBounds());
+            icons.emplace_back("the coins", gWallet->pScoreBar->contentBounds());
+            icons.emplace_back("the options",
+                               Rect::around({screen().content.width - 60 - gWideScreenCorrection, 60}, {113, 113}));
+            std::vector<std::pair<std::string, Rect>> captions;
+            std::optional<double> size;
+            for (const auto& game : open.pGameIcons) {
+                std::optional<Rect> picture;
+                for (const auto& part : game->children())
+                    if (part != game->pCaption)
+                        picture = picture ? picture->united(part->contentBounds()) : part->contentBounds();
+                icons.emplace_back(game->pGame.id, picture.value_or(Rect{}));
+                captions.emplace_back(game->pGame.id, game->pCaption->contentBounds());
+
+                const Ref<Text>& text = game->pCaption->mainText();
+                const double shown = text->options().fontSize * text->toContent().a;
+                EXPECT_NEAR(shown, size.value_or(shown), 1e-9) << game->pCaption->text();
+                size = shown;
+            }
+            for (std::size_t i = 0; i < captions.size(); ++i) {
+                const auto& [id, caption] = captions[i];
+                EXPECT_EQ(caption.intersected(screen().area()), caption) << id << " is cut by the screen's edge";
+                for (const auto& [other, icon] : icons)
+                    EXPECT_TRUE(other == id || !caption.touches(icon)) << id << "'s caption meets " << other;
+                for (std::size_t j = i + 1; j < captions.size(); ++j)
+                    EXPECT_FALSE(caption.touches(captions[j].second))
+                        << id << "'s caption meets " << captions[j].first << "'s";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShippedWorldMapTest,
+                         testing::Values(platform::PixelSize{1280, 800}, platform::PixelSize{1625, 750},
+                                         platform::PixelSize{2048, 1536}),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.width, shape.param.height); });
 
 }  // namespace
 }  // namespace frostfin

@@ -1,12 +1,21 @@
 // The icons on the world map: a big one for each continent, and those of its games, which spread out from it.
 #pragma once
 
+#include "core/libs/advancedtext.h"
 #include "core/libs/xmlparser.h"
 #include "engine/display/displayobject.h"
 #include "scenes/launchgame.h"
 #include "scenes/worldmap/continenttable.h"
 
 namespace frostfin {
+
+/// One way for a caption to stand: in one of its forms (one line, or two), above the picture or below it, and so far
+/// to the right of its middle.
+struct CaptionPlace {
+    std::size_t form = 0;
+    bool below = false;
+    double aside = 0;
+};
 
 /// A game's picture and caption, and a small card for as long as the game has not been completed.
 class GameIcon : public Group {
@@ -19,9 +28,28 @@ public:
     const bool pIsReady;
     const Point pRealPlace;
     const double pOriginalScale;
+    Ref<AdvancedTextObject> pCaption;
+
+    // Once spread, in map units.
+    /// Its picture, and its card or the room that the card leaves.
+    Rect footprint() const { return inMap(pFootprint); }
+    Rect captionBounds(CaptionPlace place) const;
+
+    std::size_t captionForms() const { return pForms.size(); }
+    void putCaption(CaptionPlace place);
 
 private:
+    struct Form {
+        std::string text;
+        Size size;
+    };
+
     void addCaption();
+    double captionY(CaptionPlace place) const;
+    Rect inMap(const Rect& local) const;
+
+    Rect pFootprint;  // in its own units
+    std::vector<Form> pForms;
 };
 
 class Continent {
@@ -40,6 +68,7 @@ public:
 
 private:
     void addGameIcon(const Ref<Group>& map, const XmlNode& element);
+    void placeCaptions();
 
     bool pActive = false;
 };
