@@ -11,6 +11,9 @@ namespace frostfin {
 inline constexpr char kWorldMapFolder[] = "resource/worldmap/";
 /// Of the canvas, round its centre: what every screen shape shows.
 inline constexpr Size kAlwaysSeen{1275, 750};
+/// A continent's own icon: its picture, and the scale at which the map shows it.
+inline constexpr Size kContinentIcon{118, 121};
+inline constexpr double kContinentIconScale = 1.7;
 
 struct ContinentPlan {
     const char* pId;

@@ -9,11 +9,13 @@
 
 namespace frostfin {
 
-/// One way for a caption to stand: in one of its forms (one line, or two), above the picture or below it, and so far
-/// to the right of its middle.
+/// One way for a caption to stand: in one of its forms (one line, or two), on a side of the picture and, above or
+/// below it, so far to the right of its middle.
 struct CaptionPlace {
+    enum Side { above, below, left, right };
+
     std::size_t form = 0;
-    bool below = false;
+    Side side = above;
     double aside = 0;
 };
 
@@ -33,9 +35,12 @@ public:
     // Once spread, in map units.
     /// Its picture, and its card or the room that the card leaves.
     Rect footprint() const { return inMap(pFootprint); }
+    /// Right above the picture, where any caption reads as this game's name.
+    Rect titleRoom() const;
     Rect captionBounds(CaptionPlace place) const;
 
     std::size_t captionForms() const { return pForms.size(); }
+    std::size_t captionLines(std::size_t form) const { return std::ranges::count(pForms.at(form).text, '\n') + 1; }
     void putCaption(CaptionPlace place);
 
 private:
@@ -45,10 +50,11 @@ private:
     };
 
     void addCaption();
-    double captionY(CaptionPlace place) const;
+    Point captionCentre(CaptionPlace place) const;
     Rect inMap(const Rect& local) const;
 
-    Rect pFootprint;  // in its own units
+    // In its own units.
+    Rect pPicture, pFootprint;
     std::vector<Form> pForms;
 };
 
@@ -68,7 +74,6 @@ public:
 
 private:
     void addGameIcon(const Ref<Group>& map, const XmlNode& element);
-    void placeCaptions();
 
     bool pActive = false;
 };
