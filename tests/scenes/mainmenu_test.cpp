@@ -5,6 +5,7 @@
 #include "core/apptest.h"
 #include "core/booksystem/bookmanager.h"
 #include "core/booksystem/libs/globalfunctions.h"
+#include "core/booksystem/libs/localize.h"
 #include "core/booksystem/soundmanager.h"
 #include "core/config.h"
 #include "core/libs/backbutton.h"
@@ -271,6 +272,83 @@ TEST_F(WorldMapTest, EachClearedContinentCoolsTheWorldAndTheSixthEndsTheStory) {
     enter(kMap);
     EXPECT_TRUE(map().takesInput());
 }
+
+/// The map with its shipped icons, on each of the screen shapes that differ most.
+class ShippedWorldMapTest : public AppTest, public testing::WithParamInterface<platform::PixelSize> {
+protected:
+    ShippedWorldMapTest() : AppTest(GetParam()) {}
+
+    using Named = std::vector<std::pair<std::string, Rect>>;
+
+    /// On the screen, once the map has zoomed to the continent: what no caption of its games may meet.
+    static Named iconsAndButtons(const WorldMap& map, const Continent& open) {
+        Named icons;
+        for (const Continent& continent : map.pContinents)
+            if (&continent != &open && continent.pIcon->isShown())
+                icons.emplace_back(continent.pPlan.pId, continent.pIcon->contentBounds());
+        for (const auto& game : open.pGameIcons) {
+            Rect drawn = game->children().front()->contentBounds();
+            for (const auto& part : game->children())
+                if (part != game->pCaption) drawn = drawn.united(part->contentBounds());
+            icons.emplace_back(game->pGame.id, drawn);
+        }
+        for (const char* button : {"magnifier", "albumbutton"})
+            icons.emplace_back(button, scenelayer::findLiveItem(button)->pDisplayGroup->contentBounds());
+        icons.emplace_back("the coins", gWallet->pScoreBar->contentBounds());
+        icons.emplace_back("the options",
+                           Rect::around({screen().content.width - 60 - gWideScreenCorrection, 60}, {113, 113}));
+        return icons;
+    }
+};
+
+// Once zoomed in, a caption that met another icon or caption would hide a game's name or picture, one that shrank to
+// fit would read smaller than its neighbours, and one right above another game's picture would read as its name.
+// German and Russian have the longest.
+TEST_P(ShippedWorldMapTest, EveryCaptionReadsAtOneSizeClearOfEveryOtherIconCaptionAndButton) {
+    start();
+    gConfig->pIsFirst = false;
+    for (const std::string& language : gConfig->getAvailableLanguages()) {
+        _->setLanguage(language);
+        for (const ContinentPlan& plan : kContinents) {
+            SCOPED_TRACE(std::string(plan.pId) + " in " + language);
+            gLastZoomMapIcon = plan.pId;
+            enter(kMap);
+            run(1500ms);
+            const WorldMap& map = dynamic_cast<mainmenu&>(*scenes().current()).map();
+            const Continent& open = map.pContinents[&plan - kContinents.data()];
+            const Named icons = iconsAndButtons(map, open);
+
+            Named captions, titleRooms;
+            std::optional<double> size;
+            for (const auto& game : open.pGameIcons) {
+                captions.emplace_back(game->pGame.id, game->pCaption->contentBounds());
+                const Rect picture = game->children().front()->contentBounds();
+                titleRooms.emplace_back(game->pGame.id,
+                                        Rect{picture.left, picture.top - 30, picture.right, picture.top});
+                const Ref<Text>& text = game->pCaption->mainText();
+                const double shown = text->options().fontSize * text->toContent().a;
+                EXPECT_NEAR(shown, size.value_or(shown), 1e-9) << game->pCaption->text();
+                size = shown;
+            }
+            for (std::size_t i = 0; i < captions.size(); ++i) {
+                const auto& [id, caption] = captions[i];
+                EXPECT_EQ(caption.intersected(screen().area()), caption) << id << "'s caption is cut by the edge";
+                for (const auto& [other, icon] : icons)
+                    EXPECT_TRUE(other == id || !caption.touches(icon)) << id << "'s caption meets " << other;
+                for (const auto& [other, room] : titleRooms)
+                    EXPECT_TRUE(other == id || !caption.touches(room)) << id << "'s caption names " << other;
+                for (std::size_t j = i + 1; j < captions.size(); ++j)
+                    EXPECT_FALSE(caption.touches(captions[j].second))
+                        << id << "'s caption meets " << captions[j].first << "'s";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShippedWorldMapTest,
+                         testing::Values(platform::PixelSize{1280, 800}, platform::PixelSize{1625, 750},
+                                         platform::PixelSize{2048, 1536}),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.width, shape.param.height); });
 
 }  // namespace
 }  // namespace frostfin

@@ -9,6 +9,11 @@
 namespace frostfin {
 
 inline constexpr char kWorldMapFolder[] = "resource/worldmap/";
+/// Of the canvas, round its centre: what every screen shape shows.
+inline constexpr Size kAlwaysSeen{1275, 750};
+/// A continent's own icon: its picture, and the scale at which the map shows it.
+inline constexpr Size kContinentIcon{118, 121};
+inline constexpr double kContinentIconScale = 1.7;
 
 struct ContinentPlan {
     const char* pId;
@@ -16,6 +21,9 @@ struct ContinentPlan {
     Point pZoomCenter;  // on screen: how far the screen's centre lies from the map's origin once zoomed
     double pZoomScale;
     std::array<Point, 5> pGamePlaces;
+
+    /// Where a place of the map lies on the screen, from the screen's centre, once the map has zoomed to this.
+    constexpr Point fromScreenCentre(Point place) const { return place * pZoomScale - pZoomCenter; }
 };
 
 inline constexpr std::array<ContinentPlan, 6> kContinents{{

@@ -1,12 +1,23 @@
 // The icons on the world map: a big one for each continent, and those of its games, which spread out from it.
 #pragma once
 
+#include "core/libs/advancedtext.h"
 #include "core/libs/xmlparser.h"
 #include "engine/display/displayobject.h"
 #include "scenes/launchgame.h"
 #include "scenes/worldmap/continenttable.h"
 
 namespace frostfin {
+
+/// One way for a caption to stand: in one of its forms (one line, or two), on a side of the picture and, above or
+/// below it, so far to the right of its middle.
+struct CaptionPlace {
+    enum Side { above, below, left, right };
+
+    std::size_t form = 0;
+    Side side = above;
+    double aside = 0;
+};
 
 /// A game's picture and caption, and a small card for as long as the game has not been completed.
 class GameIcon : public Group {
@@ -19,9 +30,32 @@ public:
     const bool pIsReady;
     const Point pRealPlace;
     const double pOriginalScale;
+    Ref<AdvancedTextObject> pCaption;
+
+    // Once spread, in map units.
+    /// Its picture, and its card or the room that the card leaves.
+    Rect footprint() const { return inMap(pFootprint); }
+    /// Right above the picture, where any caption reads as this game's name.
+    Rect titleRoom() const;
+    Rect captionBounds(CaptionPlace place) const;
+
+    std::size_t captionForms() const { return pForms.size(); }
+    std::size_t captionLines(std::size_t form) const { return std::ranges::count(pForms.at(form).text, '\n') + 1; }
+    void putCaption(CaptionPlace place);
 
 private:
+    struct Form {
+        std::string text;
+        Size size;
+    };
+
     void addCaption();
+    Point captionCentre(CaptionPlace place) const;
+    Rect inMap(const Rect& local) const;
+
+    // In its own units.
+    Rect pPicture, pFootprint;
+    std::vector<Form> pForms;
 };
 
 class Continent {

@@ -12,12 +12,12 @@ namespace {
 constexpr double kZoomedInScale = 0.6;
 constexpr double kActivationRadius = 300;  // round the screen's centre
 constexpr Millis kLaunchDelay = 300ms;
-constexpr Size kAlwaysSeen{1275, 750};  // of the canvas, on every screen shape
 
 // Where an icon will lie on the screen once the map has zoomed to that scale and centre.
-Rect boundsAfterZoom(const Ref<Group>& icon, double scale, Point centre) {
+Rect boundsAfterZoom(const Ref<Group>& icon, const ContinentPlan& zoom) {
     const Rect local = icon->localBounds().value_or(Rect{});
-    const Point place = screen().centre() - centre + icon->position() * scale;
+    const Point place = screen().centre() + zoom.fromScreenCentre(icon->position());
+    const double scale = zoom.pZoomScale;
     return Rect::around(place, {local.width() * icon->xScale * scale, local.height() * icon->yScale * scale});
 }
 
@@ -108,7 +108,7 @@ void WorldMap::hideCutIcons(const Continent& open) {
     };
     for (Continent& continent : pContinents) {
         if (&continent == &open || continent.isActive()) continue;
-        const Rect bounds = boundsAfterZoom(continent.pIcon, open.pPlan.pZoomScale, open.pPlan.pZoomCenter);
+        const Rect bounds = boundsAfterZoom(continent.pIcon, open.pPlan);
         if (bounds.intersected(seen) == bounds && !meetsButton(bounds)) continue;
         continent.pIcon->animate({.alpha = 0, .time = 300ms});
         pCutIcons.push_back(&continent);
