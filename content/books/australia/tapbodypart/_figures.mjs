@@ -55,6 +55,35 @@ export function shapeOf(region, fill) {
   return `<polygon points="${region}" fill="${fill}"/>`;
 }
 
+/** The box round a bone's outline, in the drawing's units. */
+function boxOf(region) {
+  const numbers = (text) => text.trim().split(/[\s,]+/).map(Number);
+  if (region.startsWith('box')) {
+    const [left, top, right, bottom] = numbers(region.slice(3));
+    return { left, top, right, bottom };
+  }
+  if (region.startsWith('oval')) {
+    const [x, y, rx, ry = rx] = numbers(region.slice(4));
+    return { left: x - rx, top: y - ry, right: x + rx, bottom: y + ry };
+  }
+  const all = numbers(region);
+  const xs = all.filter((_, i) => i % 2 === 0),
+    ys = all.filter((_, i) => i % 2 === 1);
+  return { left: Math.min(...xs), top: Math.min(...ys), right: Math.max(...xs), bottom: Math.max(...ys) };
+}
+
+/**
+ * Where the piece of a part that a bone bears lies in the picture, in the picture's units: round the bone's outline,
+ * with room for the glow, on whole steps of pixels of its mask and of its lit picture.
+ */
+export function pieceBox(yaml, name, bone) {
+  const { left, top, right, bottom } = boxOf(rigOf(yaml, name).bones[bone].region);
+  const [room, step] = [6, 6];
+  const low = (value) => Math.max(0, Math.floor((MARGIN + value * SCALE - room) / step) * step);
+  const high = (value) => Math.min(PICTURE.side, Math.ceil((MARGIN + value * SCALE + room) / step) * step);
+  return { x: low(left), y: low(top), width: high(right) - low(left), height: high(bottom) - low(top) };
+}
+
 /** White where the part lies, black where a bone drawn over it lies, in the drawing's units. */
 export function partShapes(yaml, name, bones) {
   const entries = Object.entries(rigOf(yaml, name).bones).filter(([, bone]) => bone?.region);
@@ -67,7 +96,9 @@ export function partShapes(yaml, name, bones) {
 }
 
 // Every part of every animal is a round; each picture comes at most twice in a row.
-export const PUZZLES = ANIMALS.flatMap(({ name, parts }) => Object.keys(parts).map((part) => ({ name, part })));
+export const PUZZLES = ANIMALS.flatMap(({ name, parts }) =>
+  Object.entries(parts).map(([part, bones]) => ({ name, part, bones })),
+);
 
 /**
  * Where the card's skeleton stands so that it covers its drawing in the picture, in the page's units: its feet are

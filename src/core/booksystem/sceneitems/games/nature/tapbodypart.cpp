@@ -8,6 +8,7 @@
 #include "core/booksystem/sceneitems/games/common/effects.h"
 #include "core/booksystem/soundmanager.h"
 #include "engine/data/utf8.h"
+#include "engine/skeleton/figure.h"
 
 namespace frostfin::nature {
 namespace {
@@ -73,29 +74,28 @@ void tapbodypart::nextIteration() {
     // Only the animal itself is the picture: a tap on the sky around it is no answer at all.
     if (const auto shape = puzzle.attribute("backgroundmask"))
         pBackground->mask = maskOver(pResourcePath + *shape, pictureSize);
-    onTap(pBackground, [this] {
+    // The animal answers as one, wherever it is tapped, but for the part asked for, which lies in it and answers
+    // first.
+    onTap(pFigure, [this] {
         gSoundManager->stopVoiceOff();
         badAnswer(reopenInput());
     });
     // Where the card's skeleton covers the drawing, it stands in the drawing's place and idles; the picture stays,
     // unseen, to take the taps.
+    pAnimal = {};
     if (const auto animal = puzzle.attribute("animal")) {
         const Point feet = placeOf(puzzle, "animal") - foot;
-        if (newAnimal(pFigure, *animal, {.scale = puzzle.requiredNumber("animalscale"), .feet = feet})) {
+        if (auto shown = newAnimal(pFigure, *animal, {.scale = puzzle.requiredNumber("animalscale"), .feet = feet})) {
+            pAnimal = shown->figure;
+            pAnimal->getSkeleton()->hitsOnlyWhereDrawn = true;
             pBackground->alpha = 0;
             pBackground->isHitTestable = true;
         }
     }
 
-    const Size areaSize = sizeOf(puzzle, "toucharea");
-    pTouchArea = newPicture(puzzle.requiredAttribute("toucharea"), areaSize, pFigure);
-    pTouchArea->setPosition(placeOf(puzzle, "toucharea") - foot);
-    pTouchArea->mask = maskOver(pResourcePath + puzzle.requiredAttribute("mask"), areaSize);
-    if (!pTouchArea->mask)
-        throw XmlError(fmt::format("{} needs the mask {}", pGameModule, puzzle.requiredAttribute("mask")));
-    pTouchArea->alpha = 0;
-    pTouchArea->isHitTestable = true;
-    onTap(pTouchArea, [this] { onTapPart(); });
+    pTouchAreas.clear();
+    puzzle.required("area");
+    for (const XmlNode& area : puzzle.children("area")) pTouchAreas.push_back(newArea(area, foot));
     breathe(true);
 
     const XmlNode& text = puzzle.required("text");
@@ -106,22 +106,46 @@ void tapbodypart::nextIteration() {
     playAudio();
 }
 
+// A piece of the part rides on its bone, so that it is where the idling animal has moved that bone.
+Ref<Image> tapbodypart::newArea(const XmlNode& area, Point foot) {
+    Ref<Group> holder = pFigure;
+    if (const auto bone = area.attribute("bone"); bone && pAnimal) {
+        holder = pAnimal->follow(*bone);
+        if (!holder) throw XmlError(fmt::format("{}: the animal has no bone {}", pGameModule, *bone));
+    }
+    const Size size = sizeOf(area, "");
+    const Ref<Image> piece = newPicture(area.text(), size, holder);
+    piece->setPosition(placeOf(area, "") - foot);
+    piece->mask = maskOver(pResourcePath + area.requiredAttribute("mask"), size);
+    if (!piece->mask) throw XmlError(fmt::format("{} needs the mask {}", pGameModule, area.requiredAttribute("mask")));
+    piece->alpha = 0;
+    piece->isHitTestable = true;
+    onTap(piece, [this] { onTapPart(); });
+    return piece;
+}
+
 void tapbodypart::onTapPart() {
     gSoundManager->stopVoiceOff();
     goodAnswer();
     playSound("sparkle");
     // The part lights up where it is drawn, and glows until the next animal comes.
-    tween(pTouchArea, {.alpha = 1, .time = kLight, .onComplete = [this, area = pTouchArea] {
-                           tween(area, {.alpha = kGlowLow, .time = kGlow, .iterations = kForever, .onRepeat = [area] {
-                                            area->alpha = 1;
-                                        }});
-                       }});
-    // The stars rise from the middle of the part as it is drawn, not from the middle of its picture.
-    const std::vector<Point> edge = pTouchArea->outline();
     Point middle{};
-    const double count = static_cast<double>(std::max<std::size_t>(edge.size(), 1));
-    for (const Point& point : edge) middle = {middle.x + point.x / count, middle.y + point.y / count};
-    starBurst(pGameGroup, pGameGroup->contentToLocal(pTouchArea->localToContent(middle)));
+    std::size_t corners = 0;
+    for (const Ref<Image>& piece : pTouchAreas) {
+        tween(piece, {.alpha = 1, .time = kLight, .onComplete = [this, piece] {
+                          tween(piece, {.alpha = kGlowLow, .time = kGlow, .iterations = kForever, .onRepeat = [piece] {
+                                            piece->alpha = 1;
+                                        }});
+                      }});
+        for (const Point& point : piece->outline()) {
+            const Point seen = piece->localToContent(point);
+            middle = {middle.x + seen.x, middle.y + seen.y};
+            ++corners;
+        }
+    }
+    // The stars rise from the middle of the part as it is drawn now, not from the middle of its picture.
+    const double count = static_cast<double>(std::max<std::size_t>(corners, 1));
+    starBurst(pGameGroup, pGameGroup->contentToLocal({middle.x / count, middle.y / count}));
 }
 
 // The animal breathes slowly, from its feet, and its parts with it.
