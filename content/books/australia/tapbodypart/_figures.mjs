@@ -8,6 +8,7 @@ export const MARGIN = 10; // round the drawing in its picture
 export const SCALE = (PICTURE.side - 2 * MARGIN) / DRAWING; // a drawing's unit in the picture's
 const RIG_SIZE = 2750; // the longer side of a card's skeleton at rest, in its units
 const FAINT = 8; // alpha up to which a pixel is not yet the figure
+const SEAM = 0.4; // drawing units by which a piece of a part overlaps the one beneath it
 
 // Bones of each rig, by the part that they make up.
 export const ANIMALS = [
@@ -41,18 +42,19 @@ export function drawingOf(yaml, name) {
     : `<part name="/resource/album/tradingcards/animals/_${name}"/>`;
 }
 
-/** A bone's outline as an SVG shape. */
-export function shapeOf(region, fill) {
+/** A bone's outline as an SVG shape, widened by `seam` drawing units all round. */
+export function shapeOf(region, fill, seam = 0) {
   const numbers = (text) => text.trim().split(/[\s,]+/).map(Number);
+  const paint = `fill="${fill}"${seam ? ` stroke="${fill}" stroke-width="${2 * seam}" stroke-linejoin="round"` : ''}`;
   if (region.startsWith('box')) {
     const [left, top, right, bottom] = numbers(region.slice(3));
-    return `<rect x="${left}" y="${top}" width="${right - left}" height="${bottom - top}" fill="${fill}"/>`;
+    return `<rect x="${left}" y="${top}" width="${right - left}" height="${bottom - top}" ${paint}/>`;
   }
   if (region.startsWith('oval')) {
     const [x, y, rx, ry = rx] = numbers(region.slice(4));
-    return `<ellipse cx="${x}" cy="${y}" rx="${rx}" ry="${ry}" fill="${fill}"/>`;
+    return `<ellipse cx="${x}" cy="${y}" rx="${rx}" ry="${ry}" ${paint}/>`;
   }
-  return `<polygon points="${region}" fill="${fill}"/>`;
+  return `<polygon points="${region}" ${paint}/>`;
 }
 
 /** The box round a bone's outline, in the drawing's units. */
@@ -84,14 +86,17 @@ export function pieceBox(yaml, name, bone) {
   return { x: low(left), y: low(top), width: high(right) - low(left), height: high(bottom) - low(top) };
 }
 
-/** White where the part lies, black where a bone drawn over it lies, in the drawing's units. */
+/**
+ * White where the part lies, black where a bone drawn over it lies, in the drawing's units. The part reaches a little
+ * over the bones drawn before it, so that pieces of one part that meet overlap, and no hairline shows between them.
+ */
 export function partShapes(yaml, name, bones) {
   const entries = Object.entries(rigOf(yaml, name).bones).filter(([, bone]) => bone?.region);
   const first = entries.findIndex(([bone]) => bones.includes(bone));
   if (first < 0) throw new Error(`${name} has none of the bones ${bones}`);
   return entries
     .slice(first)
-    .map(([bone, { region }]) => shapeOf(region, bones.includes(bone) ? '#fff' : '#000'))
+    .map(([bone, { region }]) => (bones.includes(bone) ? shapeOf(region, '#fff', SEAM) : shapeOf(region, '#000')))
     .join('');
 }
 
