@@ -17,6 +17,7 @@ const ItemRegistration<tapbodypart> registration("nature.tapbodypart");
 
 constexpr Millis kBreath = 1400ms, kLight = 250ms, kGlow = 450ms;
 constexpr double kBreathScale = 1.015, kGlowLow = 0.55;
+constexpr double kSmallestPrompt = 30, kPromptLines = 2, kLineHeight = 1.4;  // of the font's size
 
 Size sizeOf(const XmlNode& puzzle, const std::string& prefix) {
     return {puzzle.requiredNumber(prefix + "width"), puzzle.requiredNumber(prefix + "height")};
@@ -43,6 +44,7 @@ Ref<Group> tapbodypart::build(const ItemSource& source) {
     if (const auto prompt = pItemXML.child("prompt")) pPrompt = newPicture(*prompt);
     pText = newPlacedItem<simpletext>(pGameGroup, pItemXML.required("textstyle"));
     pText->changeText();
+    pPromptSize = pText->pMultiLineText->options().fontSize;
     // The text lies on its board, and a tap on either says the part again.
     onTap(pPrompt ? Ref<DisplayObject>(pPrompt) : Ref<DisplayObject>(pText->pDisplayGroup), [this] { playAudio(); });
     std::set<std::string> animals;
@@ -98,12 +100,24 @@ void tapbodypart::nextIteration() {
     for (const XmlNode& area : puzzle.children("area")) pTouchAreas.push_back(newArea(area, foot));
     breathe(true);
 
-    const XmlNode& text = puzzle.required("text");
-    pText->changeText(utf8::upper(_->getTranslationFromXML(text).value_or("")));
+    showPrompt(utf8::upper(_->getTranslationFromXML(puzzle.required("text")).value_or("")));
     if (pPrompt) pPrompt->toFront();
     pText->pDisplayGroup->toFront();
     pAudioFile = puzzle.attribute("audiofile");
     playAudio();
+}
+
+// The board holds two lines of the style's size: a longer name, or a word too long for a line, is set smaller
+// rather than broken over a third line.
+void tapbodypart::showPrompt(const std::string& words) {
+    for (double size = pPromptSize;; size -= 2) {
+        if (pText->pMultiLineText->options().fontSize != size) {
+            pText->pItemXML.setProperty("fontsize", fmt::format("{}", size));
+            pText->rebuild();
+        }
+        pText->changeText(words);
+        if (size <= kSmallestPrompt || pText->pMultiLineText->height() <= kPromptLines * kLineHeight * size) break;
+    }
 }
 
 // A piece of the part rides on its bone, so that it is where the idling animal has moved that bone.

@@ -30,6 +30,7 @@ public:
 
 private:
     void onTapPart();
+    void showPrompt(const std::string& words);
     Ref<Image> newArea(const XmlNode& area, Point foot);
     void breathe(bool in);
     void readOn();
@@ -37,6 +38,7 @@ private:
     // Reading an animal's rig costs more than a frame may: each puzzle's animal is read a part a frame from the
     // start, and kept read for the rounds that show it.
     std::vector<std::unique_ptr<SkeletonReading>> pAnimalsRead;
+    double pPromptSize = 0;  // the style's, for a name that fits
 };
 
 }  // namespace frostfin::nature

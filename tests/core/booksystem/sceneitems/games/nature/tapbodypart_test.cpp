@@ -166,5 +166,27 @@ TEST_F(TapBodyPartTest, EveryPartIsWhereItsPictureDrawsIt) {
     }
 }
 
+// In every language, the name of every part lies within the board, on two lines at most, and no word is broken.
+class TapBodyPartWords : public GameTest, public testing::WithParamInterface<std::string> {
+protected:
+    TapBodyPartWords() : GameTest({.language = GetParam()}) {}
+};
+
+TEST_P(TapBodyPartWords, EveryNameFitsItsBoard) {
+    auto& game = start<tapbodypart>("australia/tapbodypart");
+    const std::size_t puzzles = game.pItemXML.children("puzzles", "puzzle").size();
+    game.pIterations = static_cast<int>(puzzles) + 1;
+    for (std::size_t round = 0; round < puzzles; ++round) {
+        if (round > 0) game.nextIteration();
+        const Ref<Text>& text = game.pText->pMultiLineText;
+        const Rect board = game.pPrompt->contentBounds(), written = text->contentBounds();
+        SCOPED_TRACE(text->text());
+        EXPECT_TRUE(board.contains({written.left, written.top}) && board.contains({written.right, written.bottom}));
+        EXPECT_LE(written.height(), 2 * 1.5 * text->options().fontSize);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TapBodyPartWords, testing::Values("en", "es", "pt", "it", "de", "ru"));
+
 }  // namespace
 }  // namespace frostfin::nature
