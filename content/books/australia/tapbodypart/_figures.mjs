@@ -2,7 +2,7 @@
 // parts are asked for. A part is the union of the outlines of some bones of the animal's rig, less the outlines of
 // the bones drawn over it, and only where the animal is painted; the picture is drawn from the same drawing.
 export const PICTURE = { x: 800, y: 555, side: 600 };
-export const PROMPT = { x: 262, y: 330, width: 470, height: 190 };
+export const PROMPT = { x: 272, y: 330, width: 452, height: 190 };
 export const DRAWING = 128; // the side of a rig's drawing, in its own units
 export const MARGIN = 10; // round the drawing in its picture
 export const SCALE = (PICTURE.side - 2 * MARGIN) / DRAWING; // a drawing's unit in the picture's

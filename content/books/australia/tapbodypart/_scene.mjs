@@ -24,7 +24,7 @@ export default ({ yaml, rasterize }) => {
   <part name="page/page">
     <part name="page/game" gamemodule="nature.tapbodypart" iterations="6" random="1">
       <prompt left="${PROMPT.x}" top="${PROMPT.y}" width="${PROMPT.width}" height="${PROMPT.height}">{{id}}/prompt.png</prompt>
-      <textstyle left="${PROMPT.x + 40}" top="${PROMPT.y + 2}" width="${PROMPT.width - 150}" font="Nunito-Black" fontsize="50" color="{{ink}}"/>
+      <textstyle left="${PROMPT.x + 38}" top="${PROMPT.y + 2}" width="${PROMPT.width - 146}" font="Nunito-Black" fontsize="50" color="{{ink}}"/>
       <puzzles>${PUZZLES.map((one) => puzzle(one, standing[one.name], yaml)).join('')}</puzzles>
       <part name="page/playbutton"/>
       <part name="page/sounds" common="sparkle"/>
