@@ -12,13 +12,13 @@ const SEAM = 0.4; // drawing units by which a piece of a part overlaps the one b
 
 // Bones of each rig, by the part that they make up.
 export const ANIMALS = [
-  { name: 'girafa', parts: { neck: ['neck'], head: ['head', 'ear'], legs: ['legFront', 'legBack'], tail: ['tail'] } },
+  { name: 'girafa', parts: { neck: ['neck'], head: ['head', 'ear'], legs: ['legBack', 'legFront'], tail: ['tail'] } },
   { name: 'elefante', parts: { trunk: ['trunk'], legs: ['legFront', 'legBack'], tail: ['tail'] } },
-  { name: 'cerdo', parts: { ears: ['earFar', 'earNear'], tail: ['tail'], legs: ['legFront', 'legBack'] } },
-  { name: 'gallo', parts: { wing: ['wing'], tail: ['tail'], legs: ['legUp', 'legDown'] } },
-  { name: 'caballo', parts: { head: ['head', 'ear'], tail: ['tail'], legs: ['legFront', 'legMiddle', 'legBack'] } },
-  { name: 'oveja', parts: { head: ['head', 'earLeft', 'earRight'], legs: ['legFront', 'legBack'] } },
-  { name: 'tortuga', parts: { head: ['head'], legs: ['legFar', 'legFront', 'legBack'] } },
+  { name: 'cerdo', parts: { ears: ['earNear', 'earFar'], tail: ['tail'], legs: ['legFront', 'legBack'] } },
+  { name: 'gallo', parts: { wing: ['wing'], tail: ['tail'], legs: ['legDown', 'legUp'] } },
+  { name: 'caballo', parts: { head: ['head', 'ear'], tail: ['tail'], legs: ['legBack', 'legFront', 'legMiddle'] } },
+  { name: 'oveja', parts: { head: ['head', 'earLeft', 'earRight'], legs: ['legBack', 'legFront'] } },
+  { name: 'tortuga', parts: { head: ['head'], legs: ['legFront', 'legFar', 'legBack'] } },
 ];
 
 // The written prompt of each part, and the voice that asks for it.

@@ -107,6 +107,8 @@ export default ({ yaml, rasterize }) => {
       const at = middleOf(rasterize(partMaskOf(figure, partShapes(yaml, name, bones)), LOOK_SCALE));
       const bone = bones.find((one) => shows(rasterize(partMaskOf(figure, partShapes(yaml, name, [one])), LOOK_SCALE), at));
       if (!bone) throw new Error(`the middle of ${name}'s ${part} lies on none of its bones`);
+      // The first bone's piece is the puzzle's hit area, which a page that lists no further pieces still has.
+      if (bone !== bones[0]) throw new Error(`the middle of ${name}'s ${part} lies on ${bone}, which is to come first`);
       seen[name][part] = { at, bone };
     }
   }

@@ -95,9 +95,9 @@ void tapbodypart::nextIteration() {
         }
     }
 
-    pTouchAreas.clear();
-    puzzle.required("area");
-    for (const XmlNode& area : puzzle.children("area")) pTouchAreas.push_back(newArea(area, foot));
+    // The part's hit area, then the further pieces of a part that lies on several bones.
+    pTouchAreas = {newArea(puzzle, "toucharea", puzzle.requiredAttribute("toucharea"), foot)};
+    for (const XmlNode& area : puzzle.children("area")) pTouchAreas.push_back(newArea(area, "", area.text(), foot));
     breathe(true);
 
     showPrompt(utf8::upper(_->getTranslationFromXML(puzzle.required("text")).value_or("")));
@@ -121,15 +121,16 @@ void tapbodypart::showPrompt(const std::string& words) {
 }
 
 // A piece of the part rides on its bone, so that it is where the idling animal has moved that bone.
-Ref<Image> tapbodypart::newArea(const XmlNode& area, Point foot) {
+Ref<Image> tapbodypart::newArea(const XmlNode& area, const std::string& prefix, const std::string& picture,
+                                Point foot) {
     Ref<Group> holder = pFigure;
-    if (const auto bone = area.attribute("bone"); bone && pAnimal) {
+    if (const auto bone = area.attribute(prefix + "bone"); bone && pAnimal) {
         holder = pAnimal->follow(*bone);
         if (!holder) throw XmlError(fmt::format("{}: the animal has no bone {}", pGameModule, *bone));
     }
-    const Size size = sizeOf(area, "");
-    const Ref<Image> piece = newPicture(area.text(), size, holder);
-    piece->setPosition(placeOf(area, "") - foot);
+    const Size size = sizeOf(area, prefix);
+    const Ref<Image> piece = newPicture(picture, size, holder);
+    piece->setPosition(placeOf(area, prefix) - foot);
     piece->mask = maskOver(pResourcePath + area.requiredAttribute("mask"), size);
     if (!piece->mask) throw XmlError(fmt::format("{} needs the mask {}", pGameModule, area.requiredAttribute("mask")));
     piece->alpha = 0;

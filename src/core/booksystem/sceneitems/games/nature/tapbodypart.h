@@ -23,7 +23,7 @@ public:
     Ref<Group> pFigure;                   // the picture, the animal and the part, standing at the picture's foot
     Ref<Image> pBackground;               // the animal's picture, unseen where its skeleton stands over it
     Ref<Skeleton> pAnimal;                // the card's animal over its picture; null where the picture shows alone
-    std::vector<Ref<Image>> pTouchAreas;  // the pieces of the part asked for
+    std::vector<Ref<Image>> pTouchAreas;  // the pieces of the part asked for, its hit area first
     Ref<simpletext> pText;
     Ref<Image> pPrompt;  // the board behind the text
     std::optional<std::string> pAudioFile;
@@ -31,7 +31,7 @@ public:
 private:
     void onTapPart();
     void showPrompt(const std::string& words);
-    Ref<Image> newArea(const XmlNode& area, Point foot);
+    Ref<Image> newArea(const XmlNode& area, const std::string& prefix, const std::string& picture, Point foot);
     void breathe(bool in);
     void readOn();
 

@@ -154,10 +154,12 @@ TEST_F(TapBodyPartTest, EveryPartIsWhereItsPictureDrawsIt) {
         ASSERT_TRUE(shape);
         EXPECT_TRUE(shape->shows(local));
         int bearing = 0;
-        for (const XmlNode& area : puzzle.children("area")) {
-            if (area.attribute("bone") != seen["bone"].text()) continue;
+        std::vector<std::pair<XmlNode, std::string>> pieces{{puzzle, "toucharea"}};
+        for (const XmlNode& area : puzzle.children("area")) pieces.emplace_back(area, "");
+        for (const auto& [area, prefix] : pieces) {
+            if (area.attribute(prefix + "bone") != seen["bone"].text()) continue;
             ++bearing;
-            const auto [place, size] = numbers(area, "");
+            const auto [place, size] = numbers(area, prefix);
             const auto mask = over(loadMask(folder + area.requiredAttribute("mask")), size);
             ASSERT_TRUE(mask);
             EXPECT_TRUE(mask->shows(picture + local - place));
