@@ -6,6 +6,7 @@ SkeletonFigure::SkeletonFigure(std::shared_ptr<const SkeletonData> data)
     : bones(data->bones.size()), slots(data->slots.size()), pData(std::move(data)), pPosed(slots.size()) {
     restBones();
     restSlots();
+    for (const Bone& bone : bones) pRestWorld.push_back(bone.world);
 }
 
 void SkeletonFigure::restBones() {

@@ -22,6 +22,8 @@ public:
     /// Null when neither skin has it.
     const SkinnedMesh* meshOf(std::size_t slot, const std::string& attachment) const;
     void updateWorldTransform();
+    /// From the bone to the figure's coordinates in the rest pose.
+    const Transform& restWorld(std::size_t bone) const { return pRestWorld[bone]; }
 
     std::optional<Rect> localBounds() const override;
     void draw(Painter& painter) const override;
@@ -49,6 +51,7 @@ private:
 
     std::shared_ptr<const SkeletonData> pData;
     std::string pSkin = SkeletonData::kDefaultSkin;
+    std::vector<Transform> pRestWorld;      // by bone
     mutable std::vector<PosedMesh> pPosed;  // by slot
 };
 

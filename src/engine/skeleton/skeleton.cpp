@@ -90,6 +90,32 @@ std::optional<Rect> Skeleton::getBounds() const {
     return pFigure->localBounds();
 }
 
+std::optional<Transform> Skeleton::boneMotion(const std::string& bone) const {
+    const auto index = pFigure->data().boneIndex(bone);
+    if (!index) return {};
+    return motionOf(*index);
+}
+
+Transform Skeleton::motionOf(std::size_t bone, const std::optional<Transform>& placedAtRest) const {
+    const Transform placed = toParent() * pFigure->toParent();
+    return placed * pFigure->bones[bone].world * pFigure->restWorld(bone).inverse() *
+           placedAtRest.value_or(placed).inverse();
+}
+
+Ref<Group> Skeleton::follow(const std::string& bone) {
+    const Ref<Group> home = parent();
+    const auto index = pFigure->data().boneIndex(bone);
+    if (!home || !index) return {};
+    const Ref<Group> outer = newGroup(home);
+    const auto& siblings = home->children();
+    // Above the skeleton and the followers made before, beneath what was put into the parent after it.
+    const auto above = std::ranges::find(siblings, Ref<DisplayObject>(self()));
+    home->insertAt(static_cast<std::size_t>(above - siblings.begin()) + 1 + pFollowers.size(), outer);
+    pFollowers.push_back({outer, newGroup(outer), *index, toParent() * pFigure->toParent()});
+    placeFollowers();
+    return pFollowers.back().inner;
+}
+
 void Skeleton::pause() {
     pIsPaused = true;
 }
@@ -105,6 +131,7 @@ Handle Skeleton::onSpine(std::function<void(const SpineEvent&)> listener) {
 }
 
 void Skeleton::release() {
+    for (const Follower& follower : std::exchange(pFollowers, {})) follower.outer->removeSelf();
     pFrames.endLifetime();
     pTracks.clear();
     pPending.clear();
@@ -124,6 +151,11 @@ AnimationTrack& Skeleton::trackAt(int index) {
 }
 
 void Skeleton::update() {
+    pose();
+    placeFollowers();
+}
+
+void Skeleton::pose() {
     const bool hasRun = std::exchange(pRanLastFrame, !pIsPaused);
     if (pIsPaused || std::ranges::none_of(pTracks, [](const auto& entry) { return entry.second->current(); })) {
         pFramesOwed = 0;
@@ -137,6 +169,29 @@ void Skeleton::update() {
     for (const auto& [index, track] : pTracks) track->apply();
     pFigure->updateWorldTransform();
     dispatchPending();
+}
+
+// Every frame, and not only at a new pose, since the skeleton itself may have been moved.
+void Skeleton::placeFollowers() {
+    if (isRemoved()) return;
+    std::erase_if(pFollowers, [](const Follower& follower) {
+        if (follower.inner->isRemoved()) follower.outer->removeSelf();
+        return follower.outer->isRemoved();
+    });
+    for (const auto& [outer, inner, bone, placed] : pFollowers) {
+        // A bone under a parent that scales unevenly also shears what it carries. No one group shears, but any
+        // motion is a turn, an uneven scale and another turn (its singular values): the outer group takes the
+        // first two and the inner one the last.
+        const Transform m = motionOf(bone, placed);
+        const double e = (m.a + m.d) / 2, f = (m.a - m.d) / 2, g = (m.b + m.c) / 2, h = (m.b - m.c) / 2;
+        const double q = std::hypot(e, h), r = std::hypot(f, g);
+        const double first = std::atan2(g, f), second = std::atan2(h, e);
+        outer->setPosition({m.tx, m.ty});
+        outer->rotation = toDegrees((second + first) / 2);
+        outer->xScale = q + r;
+        outer->yScale = q - r;
+        inner->rotation = toDegrees((second - first) / 2);
+    }
 }
 
 void Skeleton::dispatchPending() {

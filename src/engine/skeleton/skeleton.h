@@ -100,6 +100,14 @@ public:
     const Ref<SkeletonFigure>& getSkeleton() const { return pFigure; }
     /// Of the posed figure alone, without what else was put into the group. Absent while it shows nothing.
     std::optional<Rect> getBounds() const;
+    /// How the bone has moved from its rest pose, in the coordinates of the skeleton's parent: what lay on the bone at
+    /// rest at a point lies at the image of that point now. Absent for a bone that it does not have.
+    std::optional<Transform> boneMotion(const std::string& bone) const;
+    /// A group in the skeleton's parent, just above the skeleton, that moves with the bone at every pose: what is put
+    /// into it where it lies on the figure at rest, as the skeleton stands now, stays on that part of the figure, even
+    /// when the skeleton is moved. It goes with the skeleton. Null for a bone that it does not have, and while the
+    /// skeleton has no parent.
+    Ref<Group> follow(const std::string& bone);
 
     void pause();
     void resume();
@@ -116,12 +124,22 @@ private:
     const BoneAnimation* animationToPlay(const std::string& name, const char* complaint) const;
     AnimationTrack& trackAt(int index);
     void update();
+    void pose();
+    void placeFollowers();
+    /// Into the parent's coordinates, from those in which the skeleton stood as given (by default, as it stands now).
+    Transform motionOf(std::size_t bone, const std::optional<Transform>& placedAtRest = {}) const;
     void dispatchPending();
 
     Ref<SkeletonFigure> pFigure;
     std::map<int, std::unique_ptr<AnimationTrack>> pTracks;
     Mixes pMixes;
     std::deque<SpineEvent> pPending;  // raised only between changes, so that a listener may do anything
+    struct Follower {
+        Ref<Group> outer, inner;  // the one in the parent, and the one given out
+        std::size_t bone;
+        Transform placed;  // the skeleton's, in its parent, when the follower was made
+    };
+    std::vector<Follower> pFollowers;
     Owner pFrames;
     bool pIsPaused = false;
     bool pRanLastFrame = false;

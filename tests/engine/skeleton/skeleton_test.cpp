@@ -139,6 +139,38 @@ TEST_F(SkeletonTest, AListenerMayChangeTheAnimationOrDropTheSkeleton) {
     EXPECT_THAT(heard, ElementsAre("raise:start", "raise:complete1", "raise:end", "slide:start", "slide:go"));
 }
 
+// What is put beside the arm keeps to it through the skeleton's own pose: as the arm is raised by an animation, turned
+// by hand, and as the skeleton is moved, mirrored and scaled unevenly. It goes with the skeleton.
+TEST_F(SkeletonTest, AFollowerKeepsToItsBoneAsTheBoneAndTheSkeletonMove) {
+    skeleton->setPosition({300, 400});
+    EXPECT_FALSE(skeleton->follow("leg"));
+    const Ref<Group> follower = skeleton->follow("arm");
+    ASSERT_TRUE(follower);
+    const Ref<Group> mark = newGroup(follower);
+    mark->setPosition({400, 200});  // on the arm at rest, 100 beyond its pivot
+    const auto isOnTheArm = [&] {
+        const Point expected = skeleton->localToContent(skeleton->findBone("arm")->world(Point{100, 0}));
+        return distance(mark->localToContent({}), expected) < 1e-6;
+    };
+    EXPECT_TRUE(isOnTheArm());
+
+    skeleton->setAnimation(0, "raise", false);
+    run(1s);
+    EXPECT_LT(distance(mark->localToContent({}), {407, 140}), 1e-6);
+    skeleton->findBone("arm")->rotation = 30;
+    skeleton->updateWorldTransform();
+    step();
+    EXPECT_TRUE(isOnTheArm());
+    EXPECT_LT(distance(skeleton->boneMotion("arm").value()(Point{400, 200}), mark->localToContent({})), 1e-6);
+    skeleton->xScale = -1.5, skeleton->yScale = 0.5;
+    skeleton->setPosition({600, 300});
+    step();
+    EXPECT_TRUE(isOnTheArm());
+
+    discard(skeleton);
+    EXPECT_TRUE(follower->isRemoved());
+}
+
 TEST_F(SkeletonTest, ADamagedFileIsReportedAndGivesNoData) {
     const std::pair<std::string, std::string> damages[]{
         {kSkeleton, ""},

@@ -1,6 +1,6 @@
 // Tap the body part: the child hears which part is asked for, knows the animal in the picture, and taps where that
 // part of the animal is drawn. Where each part is drawn is what the pictures' own description says, as a child
-// who knows animals would see it.
+// who knows animals would see it, and where the animal's idling has moved it to.
 #include "core/booksystem/sceneitems/games/nature/tapbodypart.h"
 
 #include "drive/catalogue.h"
@@ -16,13 +16,18 @@ std::string stemOf(const std::string& file) {
     return file.substr(slash, file.find_last_of('.') - slash);
 }
 
-/// The point of the screen where the picture shows that part of its animal.
+/// The point of the screen where the animal shows that part now: where its picture draws the part at rest, carried
+/// as far as the animal's idling has moved the bone that bears it.
 Point whereDrawn(Child& child, const Json& drawn, const tapbodypart& game, const std::string& part) {
     const Ref<Image>& picture = game.pBackground;
-    const Json& point = drawn[stemOf(picture->file())][part];
+    const Json& seen = drawn[stemOf(picture->file())][part];
+    const Json& point = seen["at"];
     child.expect(point.isArray(), "the animal " + stemOf(picture->file()) + " has a " + part);
     const Point pixel{point[0].number().value_or(0), point[1].number().value_or(0)};
-    return picture->localToContent({pixel.x - picture->size.width / 2, pixel.y - picture->size.height / 2});
+    Point where = picture->toParent()(Point{pixel.x - picture->size.width / 2, pixel.y - picture->size.height / 2});
+    if (game.pAnimal)
+        if (const auto motion = game.pAnimal->boneMotion(seen["bone"].text().value_or(""))) where = (*motion)(where);
+    return game.pFigure->localToContent(where);
 }
 
 void play(Child& child, tapbodypart& game) {

@@ -2,3 +2,4 @@
 export const PLACES = [226, 526, 806, 1106].map((x) => ({ x, y: 650 }));
 export const SPEAKER = { x: 666, y: 330, size: 220 };
 export const BASE = { width: 237, height: 239 };
+export const ICON = 163; // the side of an animal's tile on its drum

@@ -2,22 +2,23 @@
 // parts are asked for. A part is the union of the outlines of some bones of the animal's rig, less the outlines of
 // the bones drawn over it, and only where the animal is painted; the picture is drawn from the same drawing.
 export const PICTURE = { x: 800, y: 555, side: 600 };
-export const PROMPT = { x: 270, y: 330, width: 440, height: 190 };
+export const PROMPT = { x: 272, y: 330, width: 452, height: 190 };
 export const DRAWING = 128; // the side of a rig's drawing, in its own units
 export const MARGIN = 10; // round the drawing in its picture
 export const SCALE = (PICTURE.side - 2 * MARGIN) / DRAWING; // a drawing's unit in the picture's
 const RIG_SIZE = 2750; // the longer side of a card's skeleton at rest, in its units
 const FAINT = 8; // alpha up to which a pixel is not yet the figure
+const SEAM = 0.4; // drawing units by which a piece of a part overlaps the one beneath it
 
 // Bones of each rig, by the part that they make up.
 export const ANIMALS = [
-  { name: 'girafa', parts: { neck: ['neck'], head: ['head', 'ear'], legs: ['legFront', 'legBack'], tail: ['tail'] } },
+  { name: 'girafa', parts: { neck: ['neck'], head: ['head', 'ear'], legs: ['legBack', 'legFront'], tail: ['tail'] } },
   { name: 'elefante', parts: { trunk: ['trunk'], legs: ['legFront', 'legBack'], tail: ['tail'] } },
-  { name: 'cerdo', parts: { ears: ['earFar', 'earNear'], tail: ['tail'], legs: ['legFront', 'legBack'] } },
-  { name: 'gallo', parts: { wing: ['wing'], tail: ['tail'], legs: ['legUp', 'legDown'] } },
-  { name: 'caballo', parts: { head: ['head', 'ear'], tail: ['tail'], legs: ['legFront', 'legMiddle', 'legBack'] } },
-  { name: 'oveja', parts: { head: ['head', 'earLeft', 'earRight'], legs: ['legFront', 'legBack'] } },
-  { name: 'tortuga', parts: { head: ['head'], legs: ['legFar', 'legFront', 'legBack'] } },
+  { name: 'cerdo', parts: { ears: ['earNear', 'earFar'], tail: ['tail'], legs: ['legFront', 'legBack'] } },
+  { name: 'gallo', parts: { wing: ['wing'], tail: ['tail'], legs: ['legDown', 'legUp'] } },
+  { name: 'caballo', parts: { head: ['head', 'ear'], tail: ['tail'], legs: ['legBack', 'legFront', 'legMiddle'] } },
+  { name: 'oveja', parts: { head: ['head', 'earLeft', 'earRight'], legs: ['legBack', 'legFront'] } },
+  { name: 'tortuga', parts: { head: ['head'], legs: ['legFront', 'legFar', 'legBack'] } },
 ];
 
 // The written prompt of each part, and the voice that asks for it.
@@ -41,33 +42,68 @@ export function drawingOf(yaml, name) {
     : `<part name="/resource/album/tradingcards/animals/_${name}"/>`;
 }
 
-/** A bone's outline as an SVG shape. */
-export function shapeOf(region, fill) {
+/** A bone's outline as an SVG shape, widened by `seam` drawing units all round. */
+export function shapeOf(region, fill, seam = 0) {
   const numbers = (text) => text.trim().split(/[\s,]+/).map(Number);
+  const paint = `fill="${fill}"${seam ? ` stroke="${fill}" stroke-width="${2 * seam}" stroke-linejoin="round"` : ''}`;
   if (region.startsWith('box')) {
     const [left, top, right, bottom] = numbers(region.slice(3));
-    return `<rect x="${left}" y="${top}" width="${right - left}" height="${bottom - top}" fill="${fill}"/>`;
+    return `<rect x="${left}" y="${top}" width="${right - left}" height="${bottom - top}" ${paint}/>`;
   }
   if (region.startsWith('oval')) {
     const [x, y, rx, ry = rx] = numbers(region.slice(4));
-    return `<ellipse cx="${x}" cy="${y}" rx="${rx}" ry="${ry}" fill="${fill}"/>`;
+    return `<ellipse cx="${x}" cy="${y}" rx="${rx}" ry="${ry}" ${paint}/>`;
   }
-  return `<polygon points="${region}" fill="${fill}"/>`;
+  return `<polygon points="${region}" ${paint}/>`;
 }
 
-/** White where the part lies, black where a bone drawn over it lies, in the drawing's units. */
+/** The box round a bone's outline, in the drawing's units. */
+function boxOf(region) {
+  const numbers = (text) => text.trim().split(/[\s,]+/).map(Number);
+  if (region.startsWith('box')) {
+    const [left, top, right, bottom] = numbers(region.slice(3));
+    return { left, top, right, bottom };
+  }
+  if (region.startsWith('oval')) {
+    const [x, y, rx, ry = rx] = numbers(region.slice(4));
+    return { left: x - rx, top: y - ry, right: x + rx, bottom: y + ry };
+  }
+  const all = numbers(region);
+  const xs = all.filter((_, i) => i % 2 === 0),
+    ys = all.filter((_, i) => i % 2 === 1);
+  return { left: Math.min(...xs), top: Math.min(...ys), right: Math.max(...xs), bottom: Math.max(...ys) };
+}
+
+/**
+ * Where the piece of a part that a bone bears lies in the picture, in the picture's units: round the bone's outline,
+ * with room for the glow, on whole steps of pixels of its mask and of its lit picture.
+ */
+export function pieceBox(yaml, name, bone) {
+  const { left, top, right, bottom } = boxOf(rigOf(yaml, name).bones[bone].region);
+  const [room, step] = [6, 6];
+  const low = (value) => Math.max(0, Math.floor((MARGIN + value * SCALE - room) / step) * step);
+  const high = (value) => Math.min(PICTURE.side, Math.ceil((MARGIN + value * SCALE + room) / step) * step);
+  return { x: low(left), y: low(top), width: high(right) - low(left), height: high(bottom) - low(top) };
+}
+
+/**
+ * White where the part lies, black where a bone drawn over it lies, in the drawing's units. The part reaches a little
+ * over the bones drawn before it, so that pieces of one part that meet overlap, and no hairline shows between them.
+ */
 export function partShapes(yaml, name, bones) {
   const entries = Object.entries(rigOf(yaml, name).bones).filter(([, bone]) => bone?.region);
   const first = entries.findIndex(([bone]) => bones.includes(bone));
   if (first < 0) throw new Error(`${name} has none of the bones ${bones}`);
   return entries
     .slice(first)
-    .map(([bone, { region }]) => shapeOf(region, bones.includes(bone) ? '#fff' : '#000'))
+    .map(([bone, { region }]) => (bones.includes(bone) ? shapeOf(region, '#fff', SEAM) : shapeOf(region, '#000')))
     .join('');
 }
 
 // Every part of every animal is a round; each picture comes at most twice in a row.
-export const PUZZLES = ANIMALS.flatMap(({ name, parts }) => Object.keys(parts).map((part) => ({ name, part })));
+export const PUZZLES = ANIMALS.flatMap(({ name, parts }) =>
+  Object.entries(parts).map(([part, bones]) => ({ name, part, bones })),
+);
 
 /**
  * Where the card's skeleton stands so that it covers its drawing in the picture, in the page's units: its feet are

@@ -30,6 +30,8 @@ Ref<Group> listenandrecognize::build(const ItemSource& source) {
         return word.image && !word.audio.empty() && files().exists(kCalls + word.audio.front());
     });
 
+    // The tiles are square, and the drums round.
+    pIconMask = loadMask(pResourcePath + "recognizeanimal/iconmask.png");
     pPlayStatementButton = newPicture(pItemXML.required("soundbutton"));
     onTap(pPlayStatementButton, [this] { playStatement(); }, {.whileClosed = true});
     pInstructions = make<instructions::tap>(pGameGroup);
@@ -48,7 +50,9 @@ void listenandrecognize::nextIteration() {
         group->setPosition(places[i]);
         group->alpha = 0;
         newPicture("recognizeanimal/basebutton.png", kBase, group);
-        newImage(group, "books/common/icons/" + word.image->file, kIcon)->setPosition(kIconOffset);
+        const Ref<Image> icon = newImage(group, "books/common/icons/" + word.image->file, kIcon);
+        icon->setPosition(kIconOffset);
+        icon->mask = pIconMask;
         pObjects.push_back({group, static_cast<int>(i) + 1, loadSound(kCalls + word.audio.front()), {}});
     }
     for (Button& button : pObjects) onTap(button.group, [this, id = button.pId] { onTapItem(pObjects[id - 1]); });

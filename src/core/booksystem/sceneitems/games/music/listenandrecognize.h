@@ -39,6 +39,7 @@ private:
     void clearButtons();
     Handle pulse(const Ref<DisplayObject>& object, double low);
 
+    std::optional<Mask> pIconMask;
     Handle pStatementPulse;
     int pStatementChannel = 0;
 };

@@ -8,6 +8,7 @@
 #include "core/booksystem/sceneitems/games/common/effects.h"
 #include "core/booksystem/soundmanager.h"
 #include "engine/data/utf8.h"
+#include "engine/skeleton/figure.h"
 
 namespace frostfin::nature {
 namespace {
@@ -16,6 +17,7 @@ const ItemRegistration<tapbodypart> registration("nature.tapbodypart");
 
 constexpr Millis kBreath = 1400ms, kLight = 250ms, kGlow = 450ms;
 constexpr double kBreathScale = 1.015, kGlowLow = 0.55;
+constexpr double kSmallestPrompt = 30, kPromptLines = 2, kLineHeight = 1.4;  // of the font's size
 
 Size sizeOf(const XmlNode& puzzle, const std::string& prefix) {
     return {puzzle.requiredNumber(prefix + "width"), puzzle.requiredNumber(prefix + "height")};
@@ -42,6 +44,7 @@ Ref<Group> tapbodypart::build(const ItemSource& source) {
     if (const auto prompt = pItemXML.child("prompt")) pPrompt = newPicture(*prompt);
     pText = newPlacedItem<simpletext>(pGameGroup, pItemXML.required("textstyle"));
     pText->changeText();
+    pPromptSize = pText->pMultiLineText->options().fontSize;
     // The text lies on its board, and a tap on either says the part again.
     onTap(pPrompt ? Ref<DisplayObject>(pPrompt) : Ref<DisplayObject>(pText->pDisplayGroup), [this] { playAudio(); });
     std::set<std::string> animals;
@@ -73,37 +76,67 @@ void tapbodypart::nextIteration() {
     // Only the animal itself is the picture: a tap on the sky around it is no answer at all.
     if (const auto shape = puzzle.attribute("backgroundmask"))
         pBackground->mask = maskOver(pResourcePath + *shape, pictureSize);
-    onTap(pBackground, [this] {
+    // The animal answers as one, wherever it is tapped, but for the part asked for, which lies in it and answers
+    // first.
+    onTap(pFigure, [this] {
         gSoundManager->stopVoiceOff();
         badAnswer(reopenInput());
     });
     // Where the card's skeleton covers the drawing, it stands in the drawing's place and idles; the picture stays,
     // unseen, to take the taps.
+    pAnimal = {};
     if (const auto animal = puzzle.attribute("animal")) {
         const Point feet = placeOf(puzzle, "animal") - foot;
-        if (newAnimal(pFigure, *animal, {.scale = puzzle.requiredNumber("animalscale"), .feet = feet})) {
+        if (auto shown = newAnimal(pFigure, *animal, {.scale = puzzle.requiredNumber("animalscale"), .feet = feet})) {
+            pAnimal = shown->figure;
+            pAnimal->getSkeleton()->hitsOnlyWhereDrawn = true;
             pBackground->alpha = 0;
             pBackground->isHitTestable = true;
         }
     }
 
-    const Size areaSize = sizeOf(puzzle, "toucharea");
-    pTouchArea = newPicture(puzzle.requiredAttribute("toucharea"), areaSize, pFigure);
-    pTouchArea->setPosition(placeOf(puzzle, "toucharea") - foot);
-    pTouchArea->mask = maskOver(pResourcePath + puzzle.requiredAttribute("mask"), areaSize);
-    if (!pTouchArea->mask)
-        throw XmlError(fmt::format("{} needs the mask {}", pGameModule, puzzle.requiredAttribute("mask")));
-    pTouchArea->alpha = 0;
-    pTouchArea->isHitTestable = true;
-    onTap(pTouchArea, [this] { onTapPart(); });
+    // The part's hit area, then the further pieces of a part that lies on several bones.
+    pTouchAreas = {newArea(puzzle, "toucharea", puzzle.requiredAttribute("toucharea"), foot)};
+    for (const XmlNode& area : puzzle.children("area")) pTouchAreas.push_back(newArea(area, "", area.text(), foot));
     breathe(true);
 
-    const XmlNode& text = puzzle.required("text");
-    pText->changeText(utf8::upper(_->getTranslationFromXML(text).value_or("")));
+    showPrompt(utf8::upper(_->getTranslationFromXML(puzzle.required("text")).value_or("")));
     if (pPrompt) pPrompt->toFront();
     pText->pDisplayGroup->toFront();
     pAudioFile = puzzle.attribute("audiofile");
     playAudio();
+}
+
+// The board holds two lines of the style's size: a longer name, or a word too long for a line, is set smaller
+// rather than broken over a third line.
+void tapbodypart::showPrompt(const std::string& words) {
+    for (double size = pPromptSize;; size -= 2) {
+        if (pText->pMultiLineText->options().fontSize != size) {
+            pText->pItemXML.setProperty("fontsize", fmt::format("{}", size));
+            pText->rebuild();
+        }
+        pText->changeText(words);
+        if (size <= kSmallestPrompt || pText->pMultiLineText->height() <= kPromptLines * kLineHeight * size) break;
+    }
+}
+
+// A piece of the part rides on its bone, so that it is where the idling animal has moved that bone.
+Ref<Image> tapbodypart::newArea(const XmlNode& area, const std::string& prefix, const std::string& picture,
+                                Point foot) {
+    Ref<Group> holder = pFigure;
+    if (const auto bone = area.attribute(prefix + "bone"); bone && pAnimal) {
+        holder = pAnimal->follow(*bone);
+        if (!holder) throw XmlError(fmt::format("{}: the animal has no bone {}", pGameModule, *bone));
+    }
+    const Size size = sizeOf(area, prefix);
+    const Ref<Image> piece = newPicture(picture, size, holder);
+    piece->setPosition(placeOf(area, prefix) - foot);
+    piece->mask = maskOver(pResourcePath + area.requiredAttribute("mask"), size);
+    if (!piece->mask) throw XmlError(fmt::format("{} needs the mask {}", pGameModule, area.requiredAttribute("mask")));
+    piece->alpha = 0;
+    piece->isHitTestable = true;
+    onTap(piece, [this] { onTapPart(); });
+    return piece;
 }
 
 void tapbodypart::onTapPart() {
@@ -111,17 +144,23 @@ void tapbodypart::onTapPart() {
     goodAnswer();
     playSound("sparkle");
     // The part lights up where it is drawn, and glows until the next animal comes.
-    tween(pTouchArea, {.alpha = 1, .time = kLight, .onComplete = [this, area = pTouchArea] {
-                           tween(area, {.alpha = kGlowLow, .time = kGlow, .iterations = kForever, .onRepeat = [area] {
-                                            area->alpha = 1;
-                                        }});
-                       }});
-    // The stars rise from the middle of the part as it is drawn, not from the middle of its picture.
-    const std::vector<Point> edge = pTouchArea->outline();
     Point middle{};
-    const double count = static_cast<double>(std::max<std::size_t>(edge.size(), 1));
-    for (const Point& point : edge) middle = {middle.x + point.x / count, middle.y + point.y / count};
-    starBurst(pGameGroup, pGameGroup->contentToLocal(pTouchArea->localToContent(middle)));
+    std::size_t corners = 0;
+    for (const Ref<Image>& piece : pTouchAreas) {
+        tween(piece, {.alpha = 1, .time = kLight, .onComplete = [this, piece] {
+                          tween(piece, {.alpha = kGlowLow, .time = kGlow, .iterations = kForever, .onRepeat = [piece] {
+                                            piece->alpha = 1;
+                                        }});
+                      }});
+        for (const Point& point : piece->outline()) {
+            const Point seen = piece->localToContent(point);
+            middle = {middle.x + seen.x, middle.y + seen.y};
+            ++corners;
+        }
+    }
+    // The stars rise from the middle of the part as it is drawn now, not from the middle of its picture.
+    const double count = static_cast<double>(std::max<std::size_t>(corners, 1));
+    starBurst(pGameGroup, pGameGroup->contentToLocal({middle.x / count, middle.y / count}));
 }
 
 // The animal breathes slowly, from its feet, and its parts with it.
