@@ -22,9 +22,9 @@ void play(Child& child, placefirstletter& game) {
             child.waitForTurn();
             child.run(placefirstletter::kHome);
         }
-        child.midPlay();
         child.drag(Child::centreOf(right.front()), spot);
-        child.run(200ms);
+        child.run(1000ms);
+        child.midPlay();  // the letter in its place
         child.expect(game.pGameFinished, "the first letter wins the round");
     }
 }
