@@ -77,7 +77,7 @@ void puzzle::fitTray() {
 }
 
 // A screen too low to show the whole picture under the control bar gets a smaller board, its picture between the
-// bar and the foot of the frame that the page draws, and centred where it was.
+// bar and the line where the full-size picture ends, and centred where it was.
 void puzzle::placeBoard() {
     const Point origin = fullSizeOrigin();
     pBoard->setPosition(origin);
