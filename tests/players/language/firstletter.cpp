@@ -23,9 +23,10 @@ void play(Child& child, placefirstletter& game) {
             child.run(placefirstletter::kHome);
         }
         child.drag(Child::centreOf(right.front()), spot);
-        child.run(1000ms);
-        child.midPlay();  // the letter in its place
+        child.run(200ms);
         child.expect(game.pGameFinished, "the first letter wins the round");
+        child.run(800ms);
+        child.midPlay();  // the letter at rest in its place
     }
 }
 
