@@ -1,6 +1,6 @@
 // The layout, the outline picture and the masks of each grid, all from one set of cuts.
 const picture = { width: 960, height: 679 };
-// On the board. The frame round it, in images/board.jpg.svg, ends at y 855, which the widest screens still show.
+// On the board. At full size the frame that the board draws round it ends at y 855, which the widest screens still show.
 const centre = { left: 621.5, top: 489.5 };
 const tray = { left: -58, width: 181, slot: 150, piece: { width: 166, height: 134 } };
 const grids = [[2, 2], [3, 3], [4, 4], [6, 4], [7, 5]];

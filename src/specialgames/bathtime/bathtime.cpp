@@ -18,7 +18,7 @@ namespace {
 using Stage = bathtime::Stage;
 using Kind = bathtime::Kind;
 
-constexpr double kPulse = 0.8, kHoseAnchor = 0.9, kHoseX = -700, kSprayX = -650, kSprayY = -30, kMenuX = -570;
+constexpr double kPulse = 0.8, kHoseAnchor = 0.9, kHoseX = -700, kSprayX = -650, kSprayY = -30;
 constexpr double kHintLift = 30, kWhole = 1, kEpsilon = 1e-9;
 constexpr Size kHoseSize{856, 115};
 constexpr Millis kPulseTime = 500ms, kGrabTime = 100ms, kHintTime = 1000ms, kHomeDelay = 1000ms, kHomeTime = 500ms;
@@ -355,10 +355,7 @@ void bathtime::sendHome(Tool& tool) {
                        .onComplete = [this, &tool] {
                            if (tool.kind != Kind::shower) return;
                            discard(pHose);
-                           if (&tool == &pShower) {
-                               pShowerMenu->isVisible = true;
-                               pShowerMenu->x = kMenuX;
-                           }
+                           if (&tool == &pShower) pShowerMenu->isVisible = true;
                            const TweenedNumber water{[this] { return alphaOf(pFirstPanda, "water"); },
                                                      [this](double alpha) { setAlpha(pFirstPanda, "water", alpha); },
                                                      0};

@@ -10,6 +10,8 @@
 #include "core/libs/pressandspring.h"
 #include "core/libs/tablehelper.h"
 #include "core/libs/wallet/wallet.h"
+#include "engine/display/shapes.h"
+#include "engine/widgets/kit.h"
 #include "specialgames/jigsawpuzzles/userdata/puzzlesdata.h"
 
 namespace frostfin::jigsaw {
@@ -24,6 +26,9 @@ constexpr double kTrayExit = 300;  // to the left, out of sight
 constexpr int kPieceCoins = 2, kFinishCoins = 20;
 constexpr Millis kFade = 300ms, kSnapTime = 300ms, kTurnTime = 200ms, kAdmireTime = 5000ms;
 constexpr Millis kReturnTime = 300ms, kShiftTime = 400ms;
+// The wooden frame round the picture.
+constexpr double kFrameWidth = 12, kFrameRadius = 16, kFrameEdge = 8;
+constexpr Color kFrameShadow = kBlack.withAlpha(0.18);
 
 const SceneRegistration<puzzle> registration(kBoard);
 
@@ -54,6 +59,7 @@ void puzzle::create() {
     pBoard = newGroup(view());
     preparePuzzle();
     placeBoard();
+    buildFrame();
     buildButtons();
     buildControlBar({"au_jigsawboard.mp3"});
     pStars = newEmitter(pBoard, "resource/particles/stars.json");
@@ -71,7 +77,7 @@ void puzzle::fitTray() {
 }
 
 // A screen too low to show the whole picture under the control bar gets a smaller board, its picture between the
-// bar and the foot of the frame that the page draws, and centred where it was.
+// bar and the line where the full-size picture ends, and centred where it was.
 void puzzle::placeBoard() {
     const Point origin = fullSizeOrigin();
     pBoard->setPosition(origin);
@@ -82,6 +88,19 @@ void puzzle::placeBoard() {
     const double scale = (bottom - top) / picture.height();
     pBoard->setScale(scale);
     pBoard->setPosition({origin.x + picture.centre().x * (1 - scale), bottom - picture.bottom * scale});
+}
+
+// The frame is the board's own, so that it shrinks with the picture and stays clear of the control bar with it.
+void puzzle::buildFrame() {
+    if (!pLayout) return;
+    const Rect frame = pLayout->area.inset(-kFrameWidth, -kFrameWidth);
+    const auto lowered = [&frame](double depth) {
+        return Rect::around(frame.centre() + Point{0, depth}, frame.size());
+    };
+    newRoundedRect(pBoard, pLayout->area, kFrameRadius - kFrameWidth / 2, kit::kCream)->toBack();
+    newRoundedRect(pBoard, frame, kFrameRadius, kit::kWood)->toBack();
+    newRoundedRect(pBoard, lowered(kFrameEdge), kFrameRadius, kit::kWood.mixedWith(kBlack, 0.25))->toBack();
+    newRoundedRect(pBoard, lowered(2 * kFrameEdge), kFrameRadius, kFrameShadow)->toBack();
 }
 
 void puzzle::preparePuzzle() {

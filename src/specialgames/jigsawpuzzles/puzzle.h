@@ -67,6 +67,7 @@ private:
 
     void fitTray();
     void placeBoard();
+    void buildFrame();
     void preparePuzzle();
     void buildButtons();
     void nextPuzzleStep2();

@@ -106,7 +106,7 @@ void rollToTheGoal(Child& child, mazewithgravity& game) {
             ++next;
         }
         leanTowards(child, position, velocity, next + 1 < way.size() ? drawn.centreOf(way[next]) : goal->position());
-        if (frame == 45) child.midPlay();
+        if (frame == 90) child.midPlay();  // on its way, clear of the start
     }
     child.tilt(0, 0);
 }

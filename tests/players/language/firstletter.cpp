@@ -22,10 +22,11 @@ void play(Child& child, placefirstletter& game) {
             child.waitForTurn();
             child.run(placefirstletter::kHome);
         }
-        child.midPlay();
         child.drag(Child::centreOf(right.front()), spot);
         child.run(200ms);
         child.expect(game.pGameFinished, "the first letter wins the round");
+        child.run(800ms);
+        child.midPlay();  // the letter at rest in its place
     }
 }
 

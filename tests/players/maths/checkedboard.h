@@ -18,8 +18,7 @@ void playCheckedBoards(Child& child, Game& game, void (*placeWrongly)(Child&, Ga
             child.makeMistake([&] { placeWrongly(child, game); });
             child.waitForTurn();
         }
-        if (round == 2) child.midPlay();
-        solve(child, game);
+        solve(child, game);  // which calls midPlay once a piece lies on the board
         waitForVerdict(child, game, "the board to be judged");
         child.run(1s);
         child.expect(game.pGameFinished || child.isGameOver(), "the right " + pieces + " win the round");

@@ -40,6 +40,7 @@ void solve(Child& child, countitemsanddragnumber& game) {
         child.expect(numeral != nullptr, "a number says how many a row has");
         child.drag(numeral->face, row.spot);
         child.run(500ms);
+        child.midPlay();
     }
     check(child, game);
 }

@@ -44,6 +44,7 @@ void solve(Child& child, matchoperations& game) {
         if (distance(middleOf(stone), middleOf(sign)) < 1) continue;
         child.drag(middleOf(stone), middleOf(sign));
         child.run(500ms);
+        child.midPlay();
     }
     check(child, game);
 }

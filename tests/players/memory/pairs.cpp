@@ -40,12 +40,12 @@ public:
             const auto partner = partnerOf(first);
             const int second = partner ? *partner : *unknown();
             turn(second);
+            if (game.pIteration == 2) child.midPlay();  // two faces up
             if (faces[first] == faces[second]) {
                 matched[first] = matched[second] = true;
                 child.expect(game.pGrid->isMatched(cards[first]), "two like faces stay up");
             }
             child.run(1500ms);
-            if (game.pIteration == 2) child.midPlay();
         }
     }
 

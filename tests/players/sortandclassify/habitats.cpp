@@ -45,8 +45,8 @@ void play(Child& child, putonthecorrectgroup& game) {
             child.waitForTurn();
         }
         const int coins = gUsersManager->getCurrentUserCoins();
-        child.midPlay();
         child.drag(Child::centreOf(game.pObject), Child::centreOf(pictureOf(game, home, true)));
+        child.midPlay();  // the animal at home, its coins on their way
         child.expect(gUsersManager->getCurrentUserCoins() == coins + putonthecorrectgroup::kCoins,
                      "an animal taken home pays");
         child.waitFor([&] { return game.pGameFinished || child.isGameOver(); }, "the round to end");

@@ -23,7 +23,7 @@ const clock = `
 export default () => ({
   'background.jpg': `
     <svg width="1332" height="960">
-      <part name="scenery/oasis" time="day">
+      <part name="scenery/waterhole" time="night" flip="true">
         ${frame}
         <part name="kit/shadow" x="196" y="850" width="240"/>
       </part>

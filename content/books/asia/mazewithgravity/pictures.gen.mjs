@@ -38,7 +38,7 @@ const goal = ([, food]) => `
 export default () => ({
   'background.jpg': `
     <svg width="1332" height="960">
-      <part name="scenery/terraces" time="morning"/>
+      <part name="./_place"/>
     </svg>`,
   'wall.png': cane(),
   'cell.png': cell,

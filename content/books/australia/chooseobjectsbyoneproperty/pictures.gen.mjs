@@ -11,7 +11,7 @@ const thing = (stock) => `
 export default () => ({
   'background.jpg': `
     <svg width="1332" height="960">
-      <part name="scenery/beach" time="day" foreground="false">
+      <part name="./_place">
         <part name="kit/panel" x="666" y="290" width="720" height="170"/>
         ${SLOTS.map(({ x, y }) => `<part name="kit/shadow" x="${x}" y="${y + 96}" width="170" height="30"/>`).join('')}
         <part name="kit/shadow" x="${CHARACTER.x}" y="${CHARACTER.y}" width="160"/>

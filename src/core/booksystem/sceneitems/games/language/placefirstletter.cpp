@@ -79,19 +79,24 @@ void placefirstletter::nextIteration() {
     dealPieces(firstLetterOptions(pSolution, pLetters, pPositions.size()), colors);
 }
 
-// The first letter, a little larger and raised, ends where the rest of the word begins. A piece comes to rest on it,
-// over the item's `blankspace`, if it has one.
+// The first letter, a little larger and raised, stands in a slot as wide as the item's `blankspace` and the piece that
+// comes to rest on it, so that neither hides the rest of the word, which begins after the slot.
 void placefirstletter::writeWord(const Word& word, Color color) {
     const XmlNode statement = pItemXML.required("statement");
     pText = newGroup(pRoundGroup);
     pText->setPosition(statement.position());
     pFirstLetter = newLabel(pText, statement.required("firstletter"), pSolution, {}, color);
     const double firstWidth = pFirstLetter->pDisplayGroup->width();
-    const Point firstCentre{-firstWidth / 2, -kFirstLetterRise};
+    double slot = firstWidth;
+    for (const char* cover : {"blankspace", "buttonsbg"})
+        if (const auto picture = pItemXML.child(cover)) slot = std::max(slot, picture->number("width").value_or(0));
+    const Point firstCentre{-slot / 2 - kSlotGap, -kFirstLetterRise};
     pFirstLetter->pDisplayGroup->setPosition(firstCentre);
-    const Ref<simpletext> rest =
-        newLabel(pText, statement.required("word"), utf8::substring(word.word, 1, utf8::length(word.word) - 1));
-    const double room = statement.number("width").value_or(rest->pDisplayGroup->width());
+    pRest = newLabel(pText, statement.required("word"), utf8::substring(word.word, 1, utf8::length(word.word) - 1));
+    const Ref<simpletext>& rest = pRest;
+    // The statement's `width` holds the first letter and the rest; what the slot takes beyond the letter it gives up.
+    double room = rest->pDisplayGroup->width();
+    if (const auto width = statement.number("width")) room = *width - (slot + kSlotGap - firstWidth);
     if (rest->pDisplayGroup->width() > room) rest->pDisplayGroup->setScale(room / rest->pDisplayGroup->width());
     rest->pDisplayGroup->x = rest->pDisplayGroup->width() * rest->pDisplayGroup->xScale / 2;
     // A short word would leave the board's far end empty: with a `centre`, the word stands about it.

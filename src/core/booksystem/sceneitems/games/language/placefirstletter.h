@@ -19,6 +19,7 @@ public:
     static constexpr double kReach = 150;
     static constexpr Millis kWrongPause = 1000ms, kBeforeGoodAnswer = 1500ms, kHome = 400ms;
     static constexpr double kFirstLetterRise = 25;
+    static constexpr double kSlotGap = 6;  // between the first letter's slot and the rest of the word
 
     placefirstletter() : gameabstract("language.placefirstletter"), pBoard(*this, rules()) {}
     Ref<Group> build(const ItemSource& source) override;
@@ -27,8 +28,8 @@ public:
     WordPool pDiccionary;
     std::vector<Point> pPositions;
     Ref<Image> pObjectImage;
-    Ref<Group> pText;  // the written word; its first letter ends at its origin
-    Ref<simpletext> pFirstLetter;
+    Ref<Group> pText;  // the written word; the first letter's slot ends at its origin
+    Ref<simpletext> pFirstLetter, pRest;
     std::string pSolution;  // the first letter
     std::optional<Word> pWord;
 

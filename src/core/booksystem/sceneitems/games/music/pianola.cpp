@@ -8,6 +8,7 @@
 #include "core/libs/canvas.h"
 #include "core/libs/tablehelper.h"
 #include "engine/base/log.h"
+#include "engine/widgets/kit.h"
 
 namespace frostfin::music {
 namespace {
@@ -21,11 +22,13 @@ constexpr double kMissedBehind = 200, kEndBehind = 300;
 constexpr double kReach = 150;  // a note farther from the mark is none, and a press is a wrong note
 constexpr double kKeySquash = 0.7;
 constexpr Millis kKeySpring = 700ms;
-constexpr double kWordRise = 140;
+constexpr double kWordRise = 80;
+constexpr double kWordAboveNote = 60;  // a word starts over its note, not on it, and stays on the roll's panel
+constexpr TextEffects kWordLook{.stroke = TextStroke{.strokeColor = kit::kInk, .width = 5}};
 constexpr Millis kFinalShown = 4000ms;
 constexpr Point kFinalMessageAt{666, 480};
 
-// The notes shown to the child, each written as it stands: they are not translated.
+// The words for a press that earns nothing, under their names in the game's strings.
 const std::string kWrongNote = "Wrong Note!", kMissing = "Missing!";
 
 }  // namespace
@@ -200,7 +203,7 @@ void pianola::onTouchKey(std::size_t key) {
 
 void pianola::showScoreMessage(const std::string& text, const std::string& kind, std::optional<Point> at) {
     if (!isInputOpen()) return;
-    const Point where = at.value_or(pPartitureMark->position());
+    const Point where = at.value_or(pPartitureMark->position()) - Point{0, kWordAboveNote};
     // Quick notes would pile their words on one another.
     if (pScoreWord) pScoreWord->removeSelf();
     const Ref<AdvancedTextObject> word = newAdvancedText(pGameGroup,
@@ -211,7 +214,7 @@ void pianola::showScoreMessage(const std::string& text, const std::string& kind,
                                                           .fontSize = pScoreStyle.number("fontsize").value_or(40),
                                                           .align = Align::center,
                                                           .color = hex2rgb(pScoreStyle.attribute(kind + "color"))},
-                                                         {.stroke = TextStroke{.strokeColor = kWhite, .width = 3}});
+                                                         kWordLook);
     pScoreWord = word;
     word->setScale(0.5);
     tween(word, {.y = where.y - kWordRise, .scale = 1, .time = 1500ms, .easing = easing::outQuad});
@@ -223,7 +226,7 @@ void pianola::showScoreMessage(const std::string& text, const std::string& kind,
 void pianola::showFinalMessage() {
     const Ref<AdvancedTextObject> message = newAdvancedText(
         pGameGroup,
-        {.text = "Score: " + std::to_string(pScore),
+        {.text = fmt::format("{}: {}", _->t("Score"), pScore),
          .x = kFinalMessageAt.x,
          .y = kFinalMessageAt.y,
          .font = pFinalStyle.attribute("font").value_or(""),

@@ -84,7 +84,7 @@ protected:
     FirstLetterLanguageTest() : FirstLetterTest({.language = GetParam()}) {}
 };
 
-TEST_P(FirstLetterLanguageTest, EveryWordIsSpokenOffersItsFirstLetterAndFitsTheBoard) {
+TEST_P(FirstLetterLanguageTest, EveryWordIsSpokenOffersItsFirstLetterAndFitsTheBoardUnhiddenByAPiece) {
     begin();
     EXPECT_GE(game().pDiccionary.items().size(), 40u);
     const XmlNode statement = game().pItemXML.required("statement");
@@ -98,6 +98,11 @@ TEST_P(FirstLetterLanguageTest, EveryWordIsSpokenOffersItsFirstLetterAndFitsTheB
         EXPECT_LT(picture.right, written.left) << word.word;
         const Point right = game().pGameGroup->contentToLocal({written.right, written.top});
         EXPECT_LE(right.x, end + 1) << word.word;
+        // A piece at rest on the first letter leaves the rest of the word in sight.
+        const double slot = Child::centreOf(game().pFirstLetter->pDisplayGroup).x;
+        const double rest = game().pRest->pDisplayGroup->contentBounds().left;
+        for (const auto* piece : game().board().pieces())
+            EXPECT_LE(slot + piece->object->contentBounds().width() / 2, rest + 0.5) << word.word;
     }
 }
 
