@@ -10,8 +10,6 @@
 #include "core/libs/pressandspring.h"
 #include "core/libs/tablehelper.h"
 #include "core/libs/wallet/wallet.h"
-#include "engine/display/shapes.h"
-#include "engine/widgets/kit.h"
 #include "specialgames/jigsawpuzzles/userdata/puzzlesdata.h"
 
 namespace frostfin::jigsaw {
@@ -26,9 +24,9 @@ constexpr double kTrayExit = 300;  // to the left, out of sight
 constexpr int kPieceCoins = 2, kFinishCoins = 20;
 constexpr Millis kFade = 300ms, kSnapTime = 300ms, kTurnTime = 200ms, kAdmireTime = 5000ms;
 constexpr Millis kReturnTime = 300ms, kShiftTime = 400ms;
-// The wooden frame round the picture.
-constexpr double kFrameWidth = 12, kFrameRadius = 16, kFrameEdge = 8;
-constexpr Color kFrameShadow = kBlack.withAlpha(0.18);
+// The wooden frame round the picture, with its shadow below it.
+constexpr Size kFrameSize{984, 717};
+constexpr Point kFrameDrop{0, 7};
 
 const SceneRegistration<puzzle> registration(kBoard);
 
@@ -91,16 +89,12 @@ void puzzle::placeBoard() {
 }
 
 // The frame is the board's own, so that it shrinks with the picture and stays clear of the control bar with it.
+// It is a picture, as the shapes' program would be compiled for it alone, in the frame that opens the board.
 void puzzle::buildFrame() {
     if (!pLayout) return;
-    const Rect frame = pLayout->area.inset(-kFrameWidth, -kFrameWidth);
-    const auto lowered = [&frame](double depth) {
-        return Rect::around(frame.centre() + Point{0, depth}, frame.size());
-    };
-    newRoundedRect(pBoard, pLayout->area, kFrameRadius - kFrameWidth / 2, kit::kCream)->toBack();
-    newRoundedRect(pBoard, frame, kFrameRadius, kit::kWood)->toBack();
-    newRoundedRect(pBoard, lowered(kFrameEdge), kFrameRadius, kit::kWood.mixedWith(kBlack, 0.25))->toBack();
-    newRoundedRect(pBoard, lowered(2 * kFrameEdge), kFrameRadius, kFrameShadow)->toBack();
+    const Ref<Image> frame = newImage(pBoard, kFolder + "images/frame.png", kFrameSize);
+    frame->setPosition(pLayout->area.centre() + kFrameDrop);
+    frame->toBack();
 }
 
 void puzzle::preparePuzzle() {
