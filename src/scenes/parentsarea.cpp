@@ -2,6 +2,7 @@
 #include "core/booksystem/libs/localize.h"
 #include "core/booksystem/scenelayer.h"
 #include "core/config.h"
+#include "core/globals.h"
 #include "core/libs/autosizedimage.h"
 #include "core/libs/canvas.h"
 #include "core/libs/pressandspring.h"
@@ -19,7 +20,7 @@ constexpr Rect kGuideWindow = Rect::at({50, 228}, {630, 589}), kGuide = Rect::at
 constexpr double kRoomBelowGuide = 15;
 
 void onSendEmail() {
-    engine().platform().services.showMailForm({.to = kSupportMailbox, .subject = "[Pebble's Day]"});
+    engine().platform().services.showMailForm({.to = kSupportMailbox, .subject = std::string("[") + gAppName + "]"});
 }
 
 class parentsarea : public Scene {

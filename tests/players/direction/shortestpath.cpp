@@ -45,8 +45,11 @@ void play(Child& child, shortestpath& game) {
     for (int round = 1; round <= game.pIterations; ++round) {
         child.waitFor([&] { return child.isGameOver() || (!game.pAnimating && !game.pGameFinished); }, "a new race");
         child.expect(game.pIteration == round && !child.isGameOver(), "only the right racer ends a round");
-        if (round == 2) child.midPlay();
         child.tap(racerOnShortest(child, game, true));
+        if (round == 2) {
+            child.run(1200ms);  // the racers on their way
+            child.midPlay();
+        }
         child.waitFor([&] { return game.pIteration > round || child.isGameOver(); }, "the race's end", 30s);
     }
 }

@@ -21,12 +21,12 @@ void sortColumn(Child& child, sortalphabetically& game) {
             if (language::comesBefore(read(*each), read(*first))) first = each;
         child.drag(Child::centreOf(*first), game.pGameGroup->localToContent(slots[placed]));
         child.run(300ms);
+        child.midPlay();  // after the first move, once
     }
 }
 
 void play(Child& child, sortalphabetically& game) {
     for (child.waitForTurn(); !child.isGameOver(); child.waitForTurn()) {
-        child.midPlay();
         sortColumn(child, game);
         child.expect(game.pGameFinished, "the column in order wins the round");
     }
@@ -42,15 +42,16 @@ void spell(Child& child, language::sortwords& game) {
         const auto piece = std::find_if(pieces.begin() + static_cast<std::ptrdiff_t>(placed), pieces.end(),
                                         [&](const auto& each) { return read(each) == letters[placed]; });
         child.expect(piece != pieces.end(), "a piece shows " + letters[placed]);
-        if (piece - pieces.begin() != static_cast<std::ptrdiff_t>(placed))
+        if (piece - pieces.begin() != static_cast<std::ptrdiff_t>(placed)) {
             child.drag(Child::centreOf(*piece), game.pGameGroup->localToContent(slots[placed]));
-        child.run(300ms);
+            child.run(300ms);
+            child.midPlay();  // after the first move, once
+        }
     }
 }
 
 void playLetters(Child& child, language::sortwords& game) {
     for (child.waitForTurn(); !child.isGameOver(); child.waitForTurn()) {
-        child.midPlay();
         spell(child, game);
         child.expect(game.pGameFinished, "the word spelled wins the round");
     }

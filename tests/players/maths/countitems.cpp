@@ -13,9 +13,10 @@ int countShown(const countitems& game) {
     return std::ranges::count_if(game.pObjects, [](const Ref<Image>& object) { return object->isShown(); });
 }
 
-void tapNumber(Child& child, countitems& game, bool right) {
+void tapNumber(Child& child, countitems& game, bool right, bool photograph = false) {
     child.waitForTurn();
     child.run(1200ms);  // until the last of them has popped up
+    if (photograph) child.midPlay();
     const int count = countShown(game);
     for (const auto& numeral : game.pNumbers)
         if ((std::stoi(numeral.pText->text()) == count) == right) return child.tap(numeral.face);
@@ -27,8 +28,7 @@ void play(Child& child, countitems& game) {
     for (int round = 1; round <= game.pIterations; ++round) {
         child.waitForTurn();
         child.expect(game.pIteration == round && !child.isGameOver(), "only a right number ends a round");
-        if (round == 2) child.midPlay();
-        tapNumber(child, game, true);
+        tapNumber(child, game, true, round == 2);
         waitForVerdict(child, game, "the number to be judged");
     }
 }

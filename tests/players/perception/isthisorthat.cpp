@@ -20,9 +20,10 @@ std::string stemOf(const Ref<Image>& picture) {
     return std::filesystem::path(picture->file()).stem().string();
 }
 
-void tapButton(Child& child, isthisorthat& game, bool right) {
+void tapButton(Child& child, isthisorthat& game, bool right, bool photograph = false) {
     child.waitForTurn();
     child.run(800ms);  // until the animal has popped up
+    if (photograph) child.midPlay();
     const std::string home = kInWater.contains(stemOf(game.pObject)) ? "water" : "land";
     for (const auto& button : game.pButtons)
         if ((stemOf(button.face) == home) == right) return child.tap(button.face);
@@ -34,8 +35,7 @@ void play(Child& child, isthisorthat& game) {
     for (int round = 1; round <= game.pIterations; ++round) {
         child.waitForTurn();
         child.expect(game.pIteration == round && !child.isGameOver(), "only the right group ends a round");
-        if (round == 2) child.midPlay();
-        tapButton(child, game, true);
+        tapButton(child, game, true, round == 2);
         waitForVerdict(child, game, "the button to be judged");
     }
 }

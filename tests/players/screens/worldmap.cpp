@@ -64,5 +64,22 @@ const ScreenEntry clean(kMap + ".clean", [](Child& child) {
     reenter(child, 1s);
 });
 
+// The sixth continent cleared: after the end of the story the final card turns over, while the world comes back.
+const ScreenEntry finalCard(kMap + ".finalcard", [](Child& child) {
+    gCompletedContinents.emplace();
+    for (const ContinentPlan& continent : kContinents) {
+        completeGamesOf(*waitForMapInput(child).getWorldIconByName(continent.pId));
+        if (std::string_view(continent.pId) != "northam") gCompletedContinents->emplace_back(continent.pId);
+    }
+    reenter(child, 0s);
+    const auto isTelling = [] {
+        const Sound sound = audio().soundOn(soundmanager::pVoiceOffChannel);
+        return sound && fileOf(sound).ends_with("endmessage.mp3");
+    };
+    child.waitFor(isTelling, "the end of the story", 2min);
+    child.waitFor([&] { return !isTelling(); }, "the story to be told", 2min);
+    child.run(300ms);  // and the photograph comes a little later, when the card has turned
+});
+
 }  // namespace
 }  // namespace frostfin

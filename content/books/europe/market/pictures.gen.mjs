@@ -19,7 +19,8 @@ const good = (stock) => `
     <stock name="${stock}" size="124"/>
   </svg>`;
 
-// The stall: an awning, two shelves with the goods on them, and the note pinned to its post.
+// The stall: an awning, whose top stays below the coin bar and the progress bar on a wide screen, two shelves with
+// the goods on them, and the note pinned to its post.
 const stall = () => {
   const left = SHELF.columns[0] - 110, right = SHELF.columns[3] + 110;
   const shelf = (y) => `
@@ -27,7 +28,7 @@ const stall = () => {
     <rect x="${left}" y="${y + 80}" width="${right - left}" height="10" rx="4" fill="#7a431a"/>`;
   const stripes = Array.from({ length: 9 }, (_, i) => {
     const x = left - 30 + (i * (right - left + 60)) / 9, width = (right - left + 60) / 9;
-    return `<path d="M${x} 170h${width}v70a${width / 2} 26 0 0 1 ${-width} 0Z" fill="${i % 2 ? '#fff8e7' : '#e8504a'}"/>`;
+    return `<path d="M${x} 198h${width}v42a${width / 2} 26 0 0 1 ${-width} 0Z" fill="${i % 2 ? '#fff8e7' : '#e8504a'}"/>`;
   });
   return `
     <part name="kit/shadow" x="${(left + right) / 2}" y="${SHELF.rows[1] + 120}" width="${right - left + 120}" height="60"/>

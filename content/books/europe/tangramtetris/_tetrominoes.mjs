@@ -1,31 +1,34 @@
 // What the page, the pictures and the puzzle file share: the nineteen shapes, whose place in the list is the type
 // stored in the file, the board, and the five places of the tray.
 
-// Rows from the top, 1 for a filled cell.
+// Rows from the top, 1 for a filled cell. Each kind of block has one bright colour in all its turns, so that the
+// child sees the same block when it comes again turned.
+const L = '#ff8a3d', J = '#38b0ec', I = '#4fd8d0', S = '#63c74d', Z = '#ff5a6e', O = '#ffc83d', T = '#a678e8';
 export const SHAPES = [
-  ['10/10/11', '#008773'],
-  ['001/111', '#51CBFD'],
-  ['11/01/01', '#FFB2A9'],
-  ['111/100', '#3DBF9C'],
-  ['01/01/11', '#FF6D89'],
-  ['100/111', '#FFBA6D'],
-  ['11/10/10', '#c96ff3'],
-  ['111/001', '#c3ffb1'],
-  ['1111', '#ffd2ef'],
-  ['1/1/1/1', '#78b4f3'],
-  ['10/11/01', '#4d84f5'],
-  ['01/11/10', '#b98b5e'],
-  ['110/011', '#5e62b9'],
-  ['011/110', '#feff99'],
-  ['11/11', '#6ff3b4'],
-  ['01/11/01', '#ff5656'],
-  ['10/11/10', '#ad0000'],
-  ['111/010', '#6d6c00'],
-  ['010/111', '#670068'],
+  ['10/10/11', L],
+  ['001/111', L],
+  ['11/01/01', L],
+  ['111/100', L],
+  ['01/01/11', J],
+  ['100/111', J],
+  ['11/10/10', J],
+  ['111/001', J],
+  ['1111', I],
+  ['1/1/1/1', I],
+  ['10/11/01', S],
+  ['01/11/10', Z],
+  ['110/011', Z],
+  ['011/110', S],
+  ['11/11', O],
+  ['01/11/01', T],
+  ['10/11/10', T],
+  ['111/010', T],
+  ['010/111', T],
 ].map(([rows, color], i) => ({ type: i + 1, rows, color }));
 
-// Its centre, in the game's area, and the distance between neighbouring cells.
-export const BOARD = { rows: 8, columns: 8, cell: 70, x: 406, y: 477 };
+// Its centre, in the game's area, and the distance between neighbouring cells: small enough that its frame stays
+// clear of the coin bar and the progress bar on a wide screen.
+export const BOARD = { rows: 8, columns: 8, cell: 64, x: 406, y: 490 };
 export const TRAY = [
   [940, 350],
   [1150, 350],
@@ -33,7 +36,7 @@ export const TRAY = [
   [940, 710],
   [1150, 710],
 ];
-export const TRAY_SCALE = 0.65;
+export const TRAY_SCALE = 0.71;  // of a cell on the board: a square of four is still 90 across
 export const BOARDS = 200;
 export const SEED = 115;
 

@@ -36,7 +36,7 @@ export default () => `
         <progresspoint width="74" height="74">{{id}}/progress.png</progresspoint>
         <endpoint>{{id}}/end.png</endpoint>
       </referencepoints>
-      <smoke left="1000" top="950" width="1400" height="220">{{id}}/smoke.png</smoke>
+      <smoke left="1000" top="900" width="1400" height="120">{{id}}/smoke.png</smoke>
       <birds>${[400, 630, 860].map((y) => `<bird left="-200" top="${y}" width="120" height="100">{{id}}/bird.png</bird>`).join('')}</birds>
       <puzzles>${Object.entries(SHAPES).map(puzzle).join('')}</puzzles>
       <part name="page/character" animal="buho" left="128" top="806" scale="0.075"/>

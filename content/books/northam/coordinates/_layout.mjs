@@ -1,5 +1,6 @@
-// The board, the homes of the paint pots and the colours, for the page and its pictures alike.
-export const BOARD = { x: 470, y: 490, box: 540, cell: 100 };
+// The board, the homes of the paint pots and the colours, for the page and its pictures alike. The cells and their
+// colour caps fit into `fit`, a little inside the frame's `box`.
+export const BOARD = { x: 470, y: 490, box: 540, fit: 520, cell: 100 };
 export const POT = 80;  // at the board's own scale, like the cells
 export const HOMES = [880, 1035, 1190].flatMap((x) => [[x, 290], [x, 520]]);
 // Mixed as the eye expects: red and blue make purple, and white makes each paler.

@@ -8,7 +8,7 @@ export default () => `
       <objects>${POTS.map(
         ([a, b]) => `<item width="${POT}" height="${POT}" colora="${a}" colorb="${b}">{{id}}/pot_${a}_${b}.png</item>`,
       ).join('')}</objects>
-      <board width="${BOARD.cell}" height="${BOARD.cell}" maxwidth="${BOARD.box}" maxheight="${BOARD.box}"
+      <board width="${BOARD.cell}" height="${BOARD.cell}" maxwidth="${BOARD.fit}" maxheight="${BOARD.fit}"
              colors="${COLOURS.join(',')}" left="${BOARD.x}" top="${BOARD.y}">{{id}}/cell.png</board>
       <puzzles>
         <repeat each="4 5 6 5 6"><puzzle rows="3" columns="3" numobjects="{{item}}"/></repeat>

@@ -27,8 +27,8 @@ export default () => ({
   'background.jpg': `
     <svg width="1332" height="960">
       <part name="scenery/snowpeaks" time="day" foreground="false">
-        <part name="kit/shadow" x="${BOARD.x}" y="${BOARD.y + BOARD.box / 2 + 48}" width="${BOARD.box + 70}"/>
-        <part name="kit/panel" x="${BOARD.x + 4}" y="${BOARD.y + 12}" width="${BOARD.box + 80}" height="${BOARD.box + 80}"/>
+        <part name="kit/shadow" x="${BOARD.x}" y="${BOARD.y + BOARD.box / 2 + 36}" width="${BOARD.box + 70}"/>
+        <part name="kit/panel" x="${BOARD.x}" y="${BOARD.y}" width="${BOARD.box + 80}" height="${BOARD.box + 80}"/>
         <part name="kit/shadow" x="${CHARACTER.x}" y="${CHARACTER.y}" width="170"/>
       </part>
     </svg>`,

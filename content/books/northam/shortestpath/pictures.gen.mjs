@@ -11,9 +11,7 @@ const racer = (name) => `
 export default () => ({
   'background.jpg': `
     <svg width="1332" height="960">
-      <part name="scenery/snowpeaks" time="morning" foreground="false">
-        <part name="kit/box" x="666" y="500" width="1180" height="700" radius="48" fill="#fff8e7" opacity=".55"/>
-      </part>
+      <part name="scenery/snowpeaks" time="morning" foreground="false"/>
     </svg>`,
   ...Object.fromEntries(RACERS.map((name) => [`${name}.png`, racer(name)])),
 });

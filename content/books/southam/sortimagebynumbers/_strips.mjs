@@ -2,8 +2,9 @@
 // the pictures themselves, each a scene of the forest with its animals spread across it, so that every strip shows
 // something of its own.
 // Its middle on the page: the game stands 100 to the right of it and 50 below, and low enough to leave the bars
-// at the top of a wide screen clear.
-export const PICTURE = { width: 901, height: 592, x: 566, y: 520 };
+// at the top of a wide screen clear of its frame too, while the frame's foot stays above the lowest edge that every
+// screen shows.
+export const PICTURE = { width: 901, height: 592, x: 566, y: 532 };
 export const BOX = 103; // the box behind a strip's label
 export const LABEL = { top: 222, size: 64 }; // below the picture's middle
 

@@ -26,7 +26,7 @@ constexpr Millis kReloadDelay = 200ms, kReloadFade = 200ms;
 std::string labelOf(const std::string& code) {
     static const std::map<std::string, std::string> names{
         {"es", "Español"},   {"ca", "Català"},           {"it", "Italiano"}, {"de", "Deutsch"},
-        {"en", "English"},   {"uk", "English (GB)"},     {"fr", "Français"}, {"ru", "русский"},
+        {"en", "English"},   {"uk", "English (GB)"},     {"fr", "Français"}, {"ru", "Русский"},
         {"pt", "Português"}, {"la", "Español (Latino)"}, {"tr", "Türk"}};
     return names.contains(code) ? names.at(code) : code;
 }

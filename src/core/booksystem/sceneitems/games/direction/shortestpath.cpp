@@ -61,31 +61,43 @@ void shortestpath::paintPath(std::size_t index) {
     const auto gridPoint = [&](Spot spot) {
         return Point{cell * (spot.pColumn - 1) + shift, cell * (spot.pRow - 1) + shift};
     };
-    const auto line = [&](Point from, Point to) {
-        const Ref<Line> drawn = newLine(pMazeRepresentation, from, to);
-        drawn->stroke = path.color;
-        drawn->strokeWidth = kLineWidth;
-    };
-    const auto dot = [&](Point at, double radius) { newCircle(pMazeRepresentation, at, radius, path.color); };
+    std::vector<std::pair<Point, Point>> lines;
+    std::vector<Point> joints;
 
     const Spot start = path.maze.path().front();
     const Point startDot{0, cell * (start.pRow - 1) + shift};
-    dot(startDot, kEndDot);
-    line(startDot, gridPoint(start));
+    lines.emplace_back(startDot, gridPoint(start));
     for (const Spot spot : path.maze.path()) {
         for (const Side side : {Side::east, Side::south}) {
             if (!path.maze.isOpen(spot, side) || !path.maze.size().contains(spot.neighbour(side))) continue;
-            line(gridPoint(spot), gridPoint(spot.neighbour(side)));
-            dot(gridPoint(spot), kJointDot);
-            dot(gridPoint(spot.neighbour(side)), kJointDot);
+            lines.emplace_back(gridPoint(spot), gridPoint(spot.neighbour(side)));
+            joints.push_back(gridPoint(spot));
+            joints.push_back(gridPoint(spot.neighbour(side)));
         }
     }
     const Spot exit = path.maze.exit();
     const Point beyond{cell * exit.pColumn + shift, gridPoint(exit).y};
     const Point endDot{beyond.x + kOffsetUnit * static_cast<double>(pMazes.size() - index - 1), beyond.y};
-    line(gridPoint(exit), beyond);
-    line(beyond, endDot);
-    dot(endDot, kEndDot);
+    lines.emplace_back(gridPoint(exit), beyond);
+    lines.emplace_back(beyond, endDot);
+
+    // The whole path's white edge goes down before its colour, so that it reads over the scenery, and where a later
+    // path crosses it, that one plainly runs on top.
+    const auto draw = [&](Color color, double edge) {
+        for (const auto& [from, to] : lines) {
+            const Ref<Line> drawn = newLine(pMazeRepresentation, from, to);
+            drawn->stroke = color;
+            drawn->strokeWidth = kLineWidth + 2 * edge;
+        }
+        for (const Point joint : joints) newCircle(pMazeRepresentation, joint, kJointDot + edge, color);
+    };
+    draw(kWhite, kEdgeWidth);
+    draw(path.color, 0);
+    for (const Point end : {startDot, endDot}) {
+        const Ref<Shape> dot = newCircle(pMazeRepresentation, end, kEndDot, path.color);
+        dot->stroke = kWhite;
+        dot->strokeWidth = kEdgeWidth;
+    }
 
     path.pPathCoordinates = {startDot};
     for (std::size_t i = 1; i < path.maze.path().size(); ++i)

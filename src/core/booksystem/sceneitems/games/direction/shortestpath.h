@@ -17,7 +17,7 @@ public:
         std::vector<Point> pPathCoordinates;  // from the start dot to the end dot
         Color color;
     };
-    static constexpr double kOffsetUnit = 40, kLineWidth = 12, kEndDot = 24, kJointDot = 6;
+    static constexpr double kOffsetUnit = 40, kLineWidth = 14, kEdgeWidth = 5, kEndDot = 24, kJointDot = 7;
     static constexpr Millis kStepTime = 300ms;  // for each cell of the way
 
     shortestpath() : gameabstract("shortestpath") {}

@@ -20,10 +20,10 @@ namespace {
 const ItemRegistration<shoplist> registration("memory.shoplist");
 
 constexpr int kFewestObjects = 2;
-constexpr Point kTallies{630, 260};
+constexpr Point kTallyBoard{730, 370};  // the middle of the board drawn behind the tallies
 constexpr double kGrid = 200, kCountAside = 80;
-constexpr double kTallyScale = 0.5, kListScale = 0.6;
-constexpr int kTallyFontSize = 48;
+constexpr double kTallyScale = 0.7, kListScale = 0.6;
+constexpr int kTallyFontSize = 56;
 constexpr Point kMarks{750, 350};
 constexpr Point kCountDownAside{250, 180};
 constexpr double kCountDownScale = 0.65;
@@ -84,8 +84,9 @@ Ref<Group> shoplist::build(const ItemSource& source) {
 void shoplist::buildTally(std::size_t i, const XmlNode& object) {
     Tally tally;
     tally.pObject = newGroup(pGameGroup);
-    tally.pObject->setPosition(kTallies +
-                               Point{kGrid * static_cast<double>(i % 2), kGrid * static_cast<double>(i / 2)});
+    // Two to a row, each count beside its picture, the pair of them centred on the board as the list's are.
+    tally.pObject->setPosition(kTallyBoard + Point{(static_cast<double>(i % 2) - 0.5) * kGrid - kCountAside / 2,
+                                                   (static_cast<double>(i / 2) - 0.5) * kGrid});
     tally.picture = newPicture(object, tally.pObject);
     tally.picture->setPosition({});
     tally.picture->setScale(kTallyScale);

@@ -11,8 +11,8 @@ namespace {
 
 const ItemRegistration<placeincoordinatesbycoloraddition> registration("perception.placeincoordinatesbycoloraddition");
 
-constexpr double kHeaderShare = 0.325;         // of a cell's side, a header's radius
-constexpr double kHeaderRise = 0.3;            // of its radius, how far a header's centre lies inside the cells' edge
+constexpr double kHeaderShare = 0.3;           // of a cell's side, a header's radius
+constexpr double kHeaderGap = 0.08;            // of a cell's side, between a header and the cells, so all of it shows
 constexpr Color kHeaderEdge{0.23, 0.2, 0.33};  // so that a white cap shows on a pale frame
 constexpr double kHeaderEdgeWidth = 3;
 
@@ -99,8 +99,8 @@ void placeincoordinatesbycoloraddition::createBoard(const XmlNode& board, const 
         cap->strokeWidth = kHeaderEdgeWidth;
     };
     for (int i = 0; i < columns; ++i)
-        header({w * i, -h / 2 + kHeaderRise * columnRadius}, columnRadius, pHeaders.columns[i]);
-    for (int j = 0; j < rows; ++j) header({-w / 2 + kHeaderRise * rowRadius, h * j}, rowRadius, pHeaders.rows[j]);
+        header({w * i, -h / 2 - kHeaderGap * h - columnRadius}, columnRadius, pHeaders.columns[i]);
+    for (int j = 0; j < rows; ++j) header({-w / 2 - kHeaderGap * w - rowRadius, h * j}, rowRadius, pHeaders.rows[j]);
     for (int j = 0; j < rows; ++j)
         for (int i = 0; i < columns; ++i) {
             const Ref<Image> cell = newPicture(board.text(), {w, h}, content);
