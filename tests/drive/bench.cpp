@@ -59,15 +59,16 @@ struct Stopwatch {
 };
 
 void measure(Child& child, const Place& place) {
-    // The map is timed coming from another screen; everything else coming from the map, which is already drawn.
-    if (place.name != "scenes.mainmenu") goToMap(child);
+    // The map is timed coming from another screen; everything else coming from the map, which is already drawn, or
+    // from what it comes over.
+    if (place.name != "scenes.mainmenu") approach(child, place);
     child.run(1s);
     Stopwatch().frame();
     forgetPeak();
 
     Stopwatch watch;
     child.frame = [&] { watch.frame(); };
-    open(child, place);
+    enter(child, place);
     child.step(kFramesPerSecond / 2);
     const double opening = watch.openingWork();
     watch.drawCalls = 0;

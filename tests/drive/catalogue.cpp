@@ -31,8 +31,12 @@ std::vector<Place>& unreachedGames() {
     return all;
 }
 
-std::map<std::string, Play>& screens() {
-    static std::map<std::string, Play> all;
+struct Screen {
+    Play enter, comesOver;
+};
+
+std::map<std::string, Screen>& screens() {
+    static std::map<std::string, Screen> all;
     return all;
 }
 
@@ -109,8 +113,8 @@ UnreachedGame::UnreachedGame(Place place) {
     unreachedGames().push_back(std::move(place));
 }
 
-ScreenEntry::ScreenEntry(const std::string& name, Play enter) {
-    screens()[name] = std::move(enter);
+ScreenEntry::ScreenEntry(const std::string& name, Play enter, Play comesOver) {
+    screens()[name] = {std::move(enter), std::move(comesOver)};
 }
 
 std::vector<Place> listGames(const std::filesystem::path& resources) {
@@ -158,11 +162,21 @@ WorldMap& waitForMapInput(Child& child) {
 }
 
 void open(Child& child, const Place& place) {
+    approach(child, place);
+    enter(child, place);
+}
+
+void approach(Child& child, const Place& place) {
     goToMap(child);
+    const auto entry = screens().find(place.name);
+    if (entry != screens().end() && entry->second.comesOver) entry->second.comesOver(child);
+}
+
+void enter(Child& child, const Place& place) {
     if (place.book.empty()) {
         const auto entry = screens().find(place.name);
-        if (entry != screens().end() && entry->second)
-            entry->second(child);
+        if (entry != screens().end() && entry->second.enter)
+            entry->second.enter(child);
         else if (place.name != scenes().currentName())
             enterScene(child, place.name);
     } else {

@@ -27,8 +27,13 @@ std::vector<Place> listPlaces(const std::filesystem::path& resources);
 /// Those of the places that are named; all of them without names. An unknown name is a Failure.
 std::vector<Place> choose(std::vector<Place> places, const std::vector<std::string>& names);
 
-/// Goes there from the world map, as if the tutorial were over, but without looking for the way.
+/// Goes there from the world map, as if the tutorial were over, but without looking for the way: `approach`,
+/// then `enter`.
 void open(Child& child, const Place& place);
+/// To the world map, and on to what the place comes over, if it comes over something other than the map.
+void approach(Child& child, const Place& place);
+/// From where `approach` left the child.
+void enter(Child& child, const Place& place);
 void goToMap(Child& child);
 /// Until the world map is shown, has told what it has to tell, and has come to rest.
 WorldMap& waitForMapInput(Child& child);
@@ -69,8 +74,10 @@ inline constexpr Millis kLookAround = 2s;
 
 /// A screen for the gallery, the monkey and the benchmark. `enter` starts on the world map and is needed for
 /// an overlay, a scene with parameters, or a state of a scene; by default the scene of that name is entered.
+/// A screen that the app only ever lays over something else, such as the chest at the end of a game, first goes
+/// there with `comesOver`: what the child sees beneath has figures of its own, so the benchmark does not time it.
 struct ScreenEntry {
-    explicit ScreenEntry(const std::string& name, Play enter = {});
+    explicit ScreenEntry(const std::string& name, Play enter = {}, Play comesOver = {});
 };
 
 }  // namespace frostfin

@@ -14,9 +14,12 @@ namespace {
 
 /// The chest comes at the end of a game, over its page, which the child has been looking at; the map is long gone.
 /// Of the pages tried, the slingshot's, which keeps a chest of its own, leaves the least room for this one.
-void showChest(Child& child) {
+void playTheSlingshot(Child& child) {
     open(child, {.name = "australia/slingshot", .book = "australia", .id = "slingshot"});
     child.run(kLookAround);
+}
+
+void showChest(Child& child) {
     EndOfGameParams params;
     params.item = child.game<GameItem>();
     scenes().showOverlay("scenes.gamecompleted", {.params = sceneParams(params)});
@@ -70,13 +73,16 @@ const ScreenEntry extraCards("scenes.album.album/extras", showExtraCards);
 const ScreenEntry fullAlbum("scenes.album.album/full", browseFullAlbum);
 const ScreenEntry viewer("scenes.album.cardpopup", showCard);
 const ScreenEntry unlock("scenes.unlockgamepopup", [](Child&) { showUnlockGamePopup({"northam", "airhockey"}, 1000); });
-const ScreenEntry chest("scenes.gamecompleted", showChest);
-const ScreenEntry prize("scenes.gamecompleted/card", [](Child& child) {
-    showChest(child);
-    child.run(2s);
-    child.tap(screen().centre() + Point{0, 150});
-    child.run(2500ms);
-});
+const ScreenEntry chest("scenes.gamecompleted", showChest, playTheSlingshot);
+const ScreenEntry prize(
+    "scenes.gamecompleted/card",
+    [](Child& child) {
+        showChest(child);
+        child.run(2s);
+        child.tap(screen().centre() + Point{0, 150});
+        child.run(2500ms);
+    },
+    playTheSlingshot);
 const ScreenEntry gameOver("scenes.gameoverpopup", showGameOver);
 const ScreenEntry playAgain("scenes.playagainpopup", [](Child&) { showPlayAgainPopup({}); });
 const ScreenEntry question("scenes.genericpopup", [](Child&) {
