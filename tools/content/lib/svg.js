@@ -58,8 +58,13 @@ function stock({ attributes: { name, size = 128, anchor, recolor = '', ...placem
     body = body.replace(new RegExp(`${from}\\b`, 'gi'), to);
 
   const { width = set.width, height = set.height } = icon;
-  const origin = `scale(${size / height}) translate(${-width / 2} ${anchor === 'bottom' ? -height : -height / 2})`;
-  return placed([element('g', { transform: origin }, withoutStrays(body, width, height))], placement);
+  const nodes = withoutStrays(body, width, height);
+  // Most pictures leave a margin below what they show, and some a wide one: one standing on something is seated by
+  // the bottom of its painting, or it would hover.
+  const painting = element('svg', { viewBox: `0 0 ${width} ${height}` }, nodes);
+  const bottom = anchor === 'bottom' ? paintedBox(painting).bottom : height / 2;
+  const origin = `scale(${size / height}) translate(${-width / 2} ${-bottom})`;
+  return placed([element('g', { transform: origin }, nodes)], placement);
 }
 
 /** The parts of a rig that are not shown at rest, being see-through or hidden: a game fades them in now and then. */

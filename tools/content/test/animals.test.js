@@ -21,6 +21,13 @@ test('every card animal stands where it is put, as large as its height and width
   assert.throws(() => draw('<animal name="snark"/>'), /no animal "snark"/);
 });
 
+test('a stock picture put on the ground stands on it, however wide a margin it leaves below itself', () => {
+  for (const name of ['red-apple', 'lemon', 'kangaroo', 'soap']) {
+    const { left, right, bottom } = draw(`<stock name="${name}" x="150" y="180" size="100" anchor="bottom"/>`).bounds();
+    assert.ok(isNear((left + right) / 2, 150) && isNear(bottom, 180), `${name} stands at ${bottom}`);
+  }
+});
+
 test('a placed drawing keeps its mouth shut', () => {
   const tongue = [0xff, 0x87, 0x98];
   const showsTongue = (inside) => Buffer.from(draw(inside).data).includes(Buffer.from(tongue));

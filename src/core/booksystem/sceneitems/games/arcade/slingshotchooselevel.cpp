@@ -18,7 +18,7 @@ constexpr Point kFirstButton{-280, -90};  // from the middle of the panel
 constexpr double kButtonPitch = 140;
 constexpr Millis kChoiceDelay = 500ms;
 // From the middle of a button, in its corners, clear of the number. The lock hangs over the lower edge.
-constexpr Point kTickPlace{40, 40}, kLockPlace{44, 50}, kCardPlace{46, -50};
+constexpr Point kTickPlace{40, 40}, kLockPlace{44, 50}, kCardPlace{46, -38};
 constexpr Size kLockSize{50, 58};
 constexpr double kTitleRoom = 600;  // between the ends of the ribbon
 // A level that cannot be played yet is paler than one that can.
