@@ -61,14 +61,18 @@ struct Stopwatch {
 void measure(Child& child, const Place& place) {
     // The map is timed coming from another screen; everything else coming from the map, which is already drawn, or
     // from what it comes over.
-    if (place.name != "scenes.mainmenu") approach(child, place);
+    const bool isMap = place.name == "scenes.mainmenu";
+    if (!isMap) approach(child, place);
     child.run(1s);
     Stopwatch().frame();
     forgetPeak();
 
     Stopwatch watch;
     child.frame = [&] { watch.frame(); };
-    enter(child, place);
+    if (isMap)
+        goToMap(child);
+    else
+        enter(child, place);
     child.step(kFramesPerSecond / 2);
     const double opening = watch.openingWork();
     watch.drawCalls = 0;
