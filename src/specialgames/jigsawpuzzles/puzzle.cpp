@@ -24,9 +24,10 @@ constexpr double kTrayExit = 300;  // to the left, out of sight
 constexpr int kPieceCoins = 2, kFinishCoins = 20;
 constexpr Millis kFade = 300ms, kSnapTime = 300ms, kTurnTime = 200ms, kAdmireTime = 5000ms;
 constexpr Millis kReturnTime = 300ms, kShiftTime = 400ms;
-// The wooden frame round the picture, with its shadow below it.
+// The wooden frame round the picture, with its shadow below it, and the picture of it that is stretched to that size.
 constexpr Size kFrameSize{984, 717};
 constexpr Point kFrameDrop{0, 7};
+constexpr double kFramePicture = 96, kFrameCorner = 32;
 
 const SceneRegistration<puzzle> registration(kBoard);
 
@@ -88,13 +89,24 @@ void puzzle::placeBoard() {
     pBoard->setPosition({origin.x + picture.centre().x * (1 - scale), bottom - picture.bottom * scale});
 }
 
-// The frame is the board's own, so that it shrinks with the picture and stays clear of the control bar with it.
-// It is a picture, as the shapes' program would be compiled for it alone, in the frame that opens the board.
+// The frame is the board's own, so that it shrinks with the picture and stays clear of the control bar with it. It is
+// a small picture in nine pieces: the corners stay whole and the sides and the face stretch between them.
 void puzzle::buildFrame() {
     if (!pLayout) return;
-    const Ref<Image> frame = newImage(pBoard, kFolder + "images/frame.png", kFrameSize);
-    frame->setPosition(pLayout->area.centre() + kFrameDrop);
-    frame->toBack();
+    const Rect frame = Rect::around(pLayout->area.centre() + kFrameDrop, kFrameSize);
+    const std::array<double, 4> across{frame.left, frame.left + kFrameCorner, frame.right - kFrameCorner, frame.right};
+    const std::array<double, 4> down{frame.top, frame.top + kFrameCorner, frame.bottom - kFrameCorner, frame.bottom};
+    const double corner = kFrameCorner / kFramePicture;
+    const std::array<double, 4> shares{0, corner, 1 - corner, 1};
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            const Rect place{across[column], down[row], across[column + 1], down[row + 1]};
+            const Ref<Image> piece = newImage(pBoard, kFolder + "images/frame.png", place.size());
+            piece->uv = {shares[column], shares[row], shares[column + 1], shares[row + 1]};
+            piece->setPosition(place.centre());
+            piece->toBack();
+        }
+    }
 }
 
 void puzzle::preparePuzzle() {
