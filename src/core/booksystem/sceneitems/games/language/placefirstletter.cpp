@@ -93,12 +93,12 @@ void placefirstletter::writeWord(const Word& word, Color color) {
     const Point firstCentre{-slot / 2 - kSlotGap, -kFirstLetterRise};
     pFirstLetter->pDisplayGroup->setPosition(firstCentre);
     pRest = newLabel(pText, statement.required("word"), utf8::substring(word.word, 1, utf8::length(word.word) - 1));
-    const Ref<simpletext>& rest = pRest;
+    const Ref<Group>& rest = pRest->pDisplayGroup;
     // The statement's `width` holds the first letter and the rest; what the slot takes beyond the letter it gives up.
-    double room = rest->pDisplayGroup->width();
+    double room = rest->width();
     if (const auto width = statement.number("width")) room = *width - (slot + kSlotGap - firstWidth);
-    if (rest->pDisplayGroup->width() > room) rest->pDisplayGroup->setScale(room / rest->pDisplayGroup->width());
-    rest->pDisplayGroup->x = rest->pDisplayGroup->width() * rest->pDisplayGroup->xScale / 2;
+    if (rest->width() > room) rest->setScale(room / rest->width());
+    rest->x = rest->width() * rest->xScale / 2;
     // A short word would leave the board's far end empty: with a `centre`, the word stands about it.
     if (const auto middle = statement.number("centre"))
         if (const auto bounds = pText->localBounds()) pText->x = *middle - (bounds->left + bounds->right) / 2;
