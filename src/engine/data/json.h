@@ -54,6 +54,10 @@ private:
 
 /// For content. Absent, and reported, when the file is missing or malformed.
 std::optional<Json> loadTable(const std::string& file, Directory directory = Directory::resource);
+/// The two halves of `loadTable`, for a text that is parsed on another thread: its text, and what was parsed of it.
+/// Each reports what `loadTable` would.
+std::optional<std::string> readTableText(const std::string& file, Directory directory = Directory::resource);
+std::optional<Json> checkedTable(std::optional<Json> table, const std::string& file);
 
 /// For saves, in the documents directory. `read` takes the table in and says whether it has the right shape.
 /// A file that is there but unreadable or of the wrong shape is set aside. Returns whether a save was read.

@@ -5,12 +5,17 @@
 namespace frostfin {
 
 std::optional<Json> loadTable(const std::string& file, Directory directory) {
-    const auto text = files().read(file, directory);
-    if (!text) {
-        reportFault(Fault::Kind::missingFile, "File not found: " + file);
-        return std::nullopt;
-    }
-    auto table = Json::parse(*text);
+    const auto text = readTableText(file, directory);
+    return text ? checkedTable(Json::parse(*text), file) : std::nullopt;
+}
+
+std::optional<std::string> readTableText(const std::string& file, Directory directory) {
+    auto text = files().read(file, directory);
+    if (!text) reportFault(Fault::Kind::missingFile, "File not found: " + file);
+    return text;
+}
+
+std::optional<Json> checkedTable(std::optional<Json> table, const std::string& file) {
     if (!table) reportFault(Fault::Kind::corruptFile, "Not valid JSON: " + file);
     return table;
 }

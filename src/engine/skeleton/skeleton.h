@@ -20,8 +20,10 @@ std::shared_ptr<const SkeletonData> loadSkeletonData(const std::string& skeleton
                                                      const std::string& imagesPath);
 
 /// Reads what `loadSkeletonData` reads, a part at each call, so that a screen can ready its next skeleton over a few
-/// frames of which none pays for it all: the text is parsed in one, read into the data in the next, and let go in
-/// the last, which is as dear as parsing it. From the second on, `loadSkeletonData` shares what it has read.
+/// frames of which none pays for it all. The first reads the text and has it parsed on a thread of its own; the
+/// next reads the parsed text into the data, waiting for the parse if it has not ended; the last has what was
+/// parsed let go on another thread, which is as dear as parsing it. The parts and their faults come in the same
+/// frames however fast those threads run. From the second part on, `loadSkeletonData` shares what it has read.
 class SkeletonReading {
 public:
     SkeletonReading(std::string skeletonFile, std::string atlasFile, std::string imagesPath);

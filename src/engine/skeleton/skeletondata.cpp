@@ -1,5 +1,7 @@
 #include "engine/skeleton/skeletondata.h"
 
+#include <future>
+
 #include "engine/data/json.h"
 #include "engine/engine.h"
 #include "engine/render/texture.h"
@@ -235,7 +237,9 @@ std::shared_ptr<const SkeletonData> loadSkeletonData(const std::string& skeleton
 }
 
 struct SkeletonReading::Parsed {
+    std::future<std::optional<Json>> skeleton;
     std::optional<ParsedFiles> files;
+    std::future<void> letGo;  // waited for as the reading ends
 };
 
 SkeletonReading::SkeletonReading(std::string skeletonFile, std::string atlasFile, std::string imagesPath)
@@ -243,20 +247,34 @@ SkeletonReading::SkeletonReading(std::string skeletonFile, std::string atlasFile
 
 SkeletonReading::~SkeletonReading() = default;
 
+// A thread that cannot be started leaves the work to whoever waits for it.
 bool SkeletonReading::advance() {
+    constexpr auto kElsewhere = std::launch::async | std::launch::deferred;
     switch (pPart) {
         case Part::parse:
-            pParsed = std::make_unique<Parsed>(Parsed{parseFiles(pSkeletonFile, pAtlasFile)});
-            pPart = pParsed->files ? Part::read : Part::letGo;
+            pParsed = std::make_unique<Parsed>();
+            if (auto text = readTableText(pSkeletonFile)) {
+                pParsed->skeleton = std::async(kElsewhere, [text = std::move(*text)] { return Json::parse(text); });
+                pPart = Part::read;
+            } else {
+                pPart = Part::done;
+            }
             break;
         case Part::read:
-            // What is shown already is shared, and not read again.
-            pData = byFiles().share(keyOf(pSkeletonFile, pAtlasFile, pImagesPath),
-                                    [&] { return readParsed(*pParsed->files, pSkeletonFile, pImagesPath); });
-            pPart = Part::letGo;
+            // The atlas is small, and read here, only once its skeleton has parsed, as `loadTable` would.
+            if (auto skeleton = checkedTable(pParsed->skeleton.get(), pSkeletonFile)) {
+                if (auto atlas = loadTable(pAtlasFile)) {
+                    pParsed->files = ParsedFiles{std::move(*skeleton), std::move(*atlas)};
+                    // What is shown already is shared, and not read again.
+                    pData = byFiles().share(keyOf(pSkeletonFile, pAtlasFile, pImagesPath),
+                                            [&] { return readParsed(*pParsed->files, pSkeletonFile, pImagesPath); });
+                }
+            }
+            pPart = pParsed->files ? Part::letGo : Part::done;
             break;
         case Part::letGo:
-            pParsed.reset();
+            pParsed->letGo = std::async(kElsewhere, [files = std::move(pParsed->files)]() mutable { files.reset(); });
+            pParsed->files.reset();
             pPart = Part::done;
             break;
         case Part::done: break;

@@ -198,7 +198,7 @@ TEST_F(SkeletonTest, ADamagedFileIsReportedAndGivesNoData) {
 }
 
 // Read a part at a time, a rig is the one that a plain load gives from its second part on, and a file that cannot be
-// read ends the reading all the same.
+// read ends the reading all the same, with the fault that a plain load reports.
 TEST_F(SkeletonTest, AReadingInPartsSharesItsDataAndEndsOnADamagedFile) {
     folder.write("resource/other.json", kSkeleton);
     SkeletonReading reading("other.json", "flag.atlas", "");
@@ -219,6 +219,12 @@ TEST_F(SkeletonTest, AReadingInPartsSharesItsDataAndEndsOnADamagedFile) {
     EXPECT_FALSE(damaged.finish());
     EXPECT_TRUE(damaged.isDone());
     faults.expect(Fault::Kind::corruptFile, "bad.json");
+
+    SkeletonReading noAtlas("other.json", "none.atlas", "");
+    EXPECT_FALSE(noAtlas.advance());
+    EXPECT_TRUE(noAtlas.advance()) << "nothing was read, so nothing is let go";
+    EXPECT_FALSE(noAtlas.data());
+    faults.expect(Fault::Kind::missingFile, "none.atlas");
 }
 
 class BuiltRigTest : public EngineTest {
