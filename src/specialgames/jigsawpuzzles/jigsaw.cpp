@@ -57,23 +57,28 @@ Ref<Image> newPicture(const Ref<Group>& parent, const PuzzleId& id, Size size) {
     return photo;
 }
 
-// The picture is captured by itself, since on screen a side bar or a button could lie over it.
+// The picture is captured by itself, since on screen a side bar or a button could lie over it. The pieces show parts
+// of that one capture, so the picture is drawn into it once, when the first of them shows, and not once a piece.
 std::vector<Ref<Image>> cutPicture(const PuzzleId& id, const std::vector<Rect>& parts) {
     const Ref<Group> sheet = newGroup();
     // Pieces below the end of a low photo must still be seen.
     if (id == kCustom) newRect(sheet, Rect::at({}, kPictureSize), kPaper);
 
-    std::vector<Ref<Image>> captures;
+    std::vector<Ref<Image>> pieces;
     if (const Ref<Image> picture = newPicture(sheet, id, kPictureSize)) {
         picture->setAnchor(0, 0);
+        const Ref<Image> whole = captureObject(sheet, Rect::at({}, kPictureSize));
         for (const Rect& part : parts) {
-            captures.push_back(captureObject(sheet, part));
-            captures.back()->size = part.size();
-            captures.back()->isVisible = false;
+            const Ref<Image> piece = make<Image>({}, whole->texture(), part.size());
+            piece->uv = {part.left / kPictureSize.width, part.top / kPictureSize.height,
+                         part.right / kPictureSize.width, part.bottom / kPictureSize.height};
+            piece->isVisible = false;
+            pieces.push_back(piece);
         }
+        whole->removeSelf();
     }
     sheet->removeSelf();
-    return captures;
+    return pieces;
 }
 
 void showLevelPopup(const PuzzleId& id) {
