@@ -36,8 +36,16 @@ std::shared_ptr<Texture> textureOf(const std::string& file, std::istream&& heade
 
 }  // namespace
 
+Bitmap Texture::pixels() {
+    if (pDecoded) return *std::exchange(pDecoded, std::nullopt);
+    return pSource();
+}
+
 const Stencil& Texture::stencil() {
-    if (!pStencil) pStencil.emplace(pixels(), &Pixel::g);
+    if (!pStencil) {
+        pDecoded = pixels();
+        pStencil.emplace(*pDecoded, &Pixel::g);
+    }
     return *pStencil;
 }
 

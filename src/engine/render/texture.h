@@ -20,8 +20,9 @@ public:
 
     /// In pixels.
     Size size() const { return pSize; }
-    /// Asks the source anew each time: a texture keeps no copy.
-    Bitmap pixels() const { return pSource(); }
+    /// Asks the source anew each time: a texture keeps no copy, but for the pixels that its stencil was just made from,
+    /// which the next call takes. A mask's stencil is made as it is drawn, and it is uploaded in the same frame.
+    Bitmap pixels();
     /// The light pixels, which are those that the texture shows as a mask.
     const Stencil& stencil();
     /// The edge of the opaque pixels, from the top-left corner.
@@ -31,6 +32,7 @@ private:
     Size pSize;
     Source pSource;
     std::optional<Stencil> pStencil;
+    std::optional<Bitmap> pDecoded;  // for the stencil, until it is uploaded
     std::map<double, std::vector<Point>> pOutlines;
 };
 

@@ -174,6 +174,27 @@ TEST_F(Rendering, APictureDrawnSmallAndWholeInOneFrameLoadsOnce) {
     EXPECT_THAT(shownNow.at(133, 32), Looks(kBlack));
 }
 
+// Drawing a mask needs its stencil, which is made from its pixels in the same frame as they are uploaded.
+TEST_F(Rendering, AMaskIsDecodedOnceForItsStencilAndItsDrawing) {
+    int loads = 0;
+    const auto leftHalf = std::make_shared<Texture>(Size{64, 64}, [&loads] {
+        ++loads;
+        Bitmap bitmap(64, 64);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 32; ++x) bitmap.pixels[y * 64 + x] = {255, 255, 255, 255};
+        return bitmap;
+    });
+    const auto image = plainImage(Rect::around({}, {64, 64}), kRed);
+    image->setPosition({100, 80});
+    image->mask = Mask{leftHalf};
+    const Bitmap frame = shown();
+    EXPECT_EQ(loads, 1);
+    EXPECT_THAT(frame.at(80, 80), Looks(kRed));
+    EXPECT_THAT(frame.at(120, 80), Looks(kBlack));
+    EXPECT_EQ(hitsAt({80.5, 80.5}).size(), 1u);
+    EXPECT_TRUE(hitsAt({120.5, 80.5}).empty());
+}
+
 TEST_F(Rendering, FiltersChangeColourButNotCoverage) {
     const auto image = plainImage(kWindow, {0.8, 0.2, 0.4, 0.5});
     using enum Filter::Kind;
