@@ -29,6 +29,9 @@ struct Stopwatch {
         const bool wasChanging = scenes().isChanging();
         const auto start = Clock::now();
         engine().step();
+        // While opening, a frame is drawn whole, and whole again below: a first drawing in part, less a second one
+        // that is whole, would leave less than its loading, and less than nothing for a frame without any.
+        if (isOpening) renderer.invalidate();
         const bool changed = renderer.buildFrame();
         const double built = since(start);
         if (changed) renderer.rasterise(), renderer.finish();
