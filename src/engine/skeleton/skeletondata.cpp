@@ -175,8 +175,8 @@ struct ParsedFiles {
     Json skeleton, atlas;
 };
 
-std::optional<ParsedFiles> parseFiles(const std::string& skeletonFile, const std::string& atlasFile) {
-    auto skeleton = loadTable(skeletonFile);
+/// The atlas is small, and read only once its skeleton has parsed.
+std::optional<ParsedFiles> withAtlas(std::optional<Json> skeleton, const std::string& atlasFile) {
     auto atlas = skeleton ? loadTable(atlasFile) : std::nullopt;
     if (!atlas) return std::nullopt;
     return ParsedFiles{std::move(*skeleton), std::move(*atlas)};
@@ -231,7 +231,7 @@ std::optional<std::size_t> SkeletonData::slotIndex(const std::string& name) cons
 std::shared_ptr<const SkeletonData> loadSkeletonData(const std::string& skeletonFile, const std::string& atlasFile,
                                                      const std::string& imagesPath) {
     return byFiles().share(keyOf(skeletonFile, atlasFile, imagesPath), [&]() -> std::shared_ptr<const SkeletonData> {
-        const auto parsed = parseFiles(skeletonFile, atlasFile);
+        const auto parsed = withAtlas(loadTable(skeletonFile), atlasFile);
         return parsed ? readParsed(*parsed, skeletonFile, imagesPath) : nullptr;
     });
 }
@@ -261,15 +261,11 @@ bool SkeletonReading::advance() {
             }
             break;
         case Part::read:
-            // The atlas is small, and read here, only once its skeleton has parsed, as `loadTable` would.
-            if (auto skeleton = checkedTable(pParsed->skeleton.get(), pSkeletonFile)) {
-                if (auto atlas = loadTable(pAtlasFile)) {
-                    pParsed->files = ParsedFiles{std::move(*skeleton), std::move(*atlas)};
-                    // What is shown already is shared, and not read again.
-                    pData = byFiles().share(keyOf(pSkeletonFile, pAtlasFile, pImagesPath),
-                                            [&] { return readParsed(*pParsed->files, pSkeletonFile, pImagesPath); });
-                }
-            }
+            pParsed->files = withAtlas(checkedTable(pParsed->skeleton.get(), pSkeletonFile), pAtlasFile);
+            // What is shown already is shared, and not read again.
+            if (pParsed->files)
+                pData = byFiles().share(keyOf(pSkeletonFile, pAtlasFile, pImagesPath),
+                                        [&] { return readParsed(*pParsed->files, pSkeletonFile, pImagesPath); });
             pPart = pParsed->files ? Part::letGo : Part::done;
             break;
         case Part::letGo:
