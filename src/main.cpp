@@ -1,18 +1,14 @@
 // The app on a desktop: reads the command line, opens the window and runs the frames until it is closed.
 #include <CLI/CLI.hpp>
 #include <sstream>
-#include <thread>
 
 #include "core/app.h"
-#include "engine/base/time.h"
+#include "engine/frameloop.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/environment.h"
-#include "platform/desktop/framepacer.h"
 
 namespace frostfin {
 namespace {
-
-using platform::FramePacer;
 
 constexpr int kLongestWindowSide = 16384;
 
@@ -42,19 +38,6 @@ void declareOptions(CLI::App& command, Options& options) {
     command.add_option("--resources", options.roots.resource, "Where the pictures, sounds and books are")
         ->option_text("DIR");
     command.footer("The mouse is a finger, the arrow keys tilt, and Escape is the back key.");
-}
-
-void runFrames(Engine& engine, platform::DesktopWindow& window) {
-    static_assert(platform::kPollsPerSecond == kFramesPerSecond);
-    FramePacer pacer(FramePacer::Clock::now());
-    while (!engine.isExitRequested()) {
-        std::this_thread::sleep_until(pacer.nextStep());
-        for (int steps = pacer.takeDueSteps(FramePacer::Clock::now()); steps > 0; --steps) engine.step();
-        if (engine.isSuspended())
-            window.waitForEvent();
-        else
-            engine.draw();
-    }
 }
 
 void run(Options options) {

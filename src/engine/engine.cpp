@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -87,6 +89,7 @@ struct Engine::Services {
     Engine& engine;
     platform::Platform platform;
     bool isSuspended = false, isExitRequested = false, isReportingFault = false;
+    int stillSteps = 0;
 
     Screen screen;
     Random random;
@@ -111,6 +114,10 @@ void Engine::step() {
     auto& services = running();
     const auto events = services.platform.window.poll();
     services.watchWindow(events);
+    // Tilt is read in every step, whether the device moves or not; what it moves shows in the picture.
+    const bool isTouched = std::ranges::any_of(
+        events, [](const auto& event) { return !std::holds_alternative<platform::TiltEvent>(event); });
+    services.stillSteps = isTouched ? 0 : services.stillSteps + 1;
     if (services.isSuspended) return;
 
     services.scheduler.beginFrame();
@@ -129,7 +136,13 @@ void Engine::step() {
 }
 
 bool Engine::draw() {
-    return !isSuspended() && renderer().draw();
+    const bool drew = !isSuspended() && renderer().draw();
+    if (drew) running().stillSteps = 0;
+    return drew;
+}
+
+int Engine::stillSteps() const {
+    return running().stillSteps;
 }
 
 void Engine::requestExit() {

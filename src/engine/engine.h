@@ -27,6 +27,9 @@ public:
     void step();
     /// Draws and presents the frame, unless it equals the last one. Returns whether it drew.
     bool draw();
+    /// How many steps have passed since a frame was last drawn or the window last had an event other than a tilt
+    /// reading: for how long the screen has stood still with nobody at it.
+    int stillSteps() const;
 
     void requestExit();
     bool isExitRequested() const;

@@ -10,6 +10,8 @@
 #include "core/globals.h"
 #include "core/libs/scenechange.h"
 #include "drive/commands.h"
+#include "engine/base/scheduler.h"
+#include "engine/frameloop.h"
 #include "engine/render/rasteriser.h"
 #include "engine/render/renderer.h"
 #include "platform/desktop/desktop.h"
@@ -101,6 +103,7 @@ Figures growthOverVisits() {
 // On the desktop side, so that polling the window counts, and mixing the screen's music where there is a device.
 Figures idleShareOfCore(bool hasSoundDevice) {
     constexpr int kFrames = 10 * kFramesPerSecond;
+    constexpr Millis kSettling = 2s, kSpan = 10s;
     // A list of drivers that names none but an unknown one leaves the sound library none to open.
     if (!hasSoundDevice) setenv("ALSOFT_DRIVERS", "none", true);
     const TemporaryFolder folder;
@@ -115,14 +118,25 @@ Figures idleShareOfCore(bool hasSoundDevice) {
     run(kFrames);
     engine().draw();
     glFinish();
-    const Millis before = processorTime(), mainBefore = threadProcessorTime();
-    for (int frame = 0; frame < kFrames; ++frame) {
-        std::this_thread::sleep_for(kFrameTime);
-        engine().step();
-        if (engine().draw()) throw Failure("the still screen moved");
-    }
-    const Millis span = kFrameTime * kFrames;
-    return {(processorTime() - before) / span, (threadProcessorTime() - mainBefore) / span};
+    // Then the app's own frames, timed once they have come to rest.
+    const Lifetime measuring;
+    Clock::time_point start;
+    Millis before{}, mainBefore{};
+    Figures shares;
+    bool moved = false;
+    const auto startTiming = [&] {
+        start = Clock::now(), before = processorTime(), mainBefore = threadProcessorTime();
+    };
+    scheduler().addTimer(measuring, kSettling, 1, startTiming);
+    scheduler().addTimer(measuring, kSettling + kSpan, 1, [&] {
+        const Millis span = Clock::now() - start;
+        shares = {(processorTime() - before) / span, (threadProcessorTime() - mainBefore) / span};
+        moved = engine().stillSteps() < kSpan / kFrameTime;
+        engine().requestExit();
+    });
+    runFrames(engine(), desktop.window());
+    if (moved) throw Failure("the still screen moved");
+    return shares;
 }
 
 using Share = std::pair<double, double>;  // of a core: all threads, and the main thread alone

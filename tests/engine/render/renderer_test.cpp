@@ -34,6 +34,32 @@ bool isHalfInked(Pixel pixel) {
     return pixel.r > 64 && pixel.r < 192;
 }
 
+// A loop that paces the frames rests on the count: only a drawing or the user ends it, and a steady tilt does not.
+TEST_F(Rendering, AScreenStandsStillUntilItDrawsOrIsTouched) {
+    const auto rect = newRect({}, {20, 20, 40, 40}, kRed);
+    Engine& running = engine();
+    EXPECT_TRUE(running.draw());
+    EXPECT_EQ(running.stillSteps(), 0);
+    for (int reading = 0; reading < 3; ++reading) tilt(0, 0);
+    EXPECT_FALSE(running.draw());
+    EXPECT_EQ(running.stillSteps(), 3);
+
+    rect->x += 10;
+    EXPECT_TRUE(running.draw());
+    EXPECT_EQ(running.stillSteps(), 0);
+
+    const std::pair<const char*, std::function<void()>> users[] = {
+        {"a touch", [&] { press(kWindow.centre()); }},
+        {"a key", [&] { pressKey(Key::enter); }},
+        {"typing", [&] { type("a"); }},
+    };
+    for (const auto& [user, act] : users) {
+        step(5);
+        act();
+        EXPECT_EQ(running.stillSteps(), 0) << user;
+    }
+}
+
 TEST_F(Rendering, BlendsTintsAndFadesThroughGroups) {
     newRect({}, kWindow, {0.4, 0.4, 0.4});
     const auto group = newGroup();

@@ -63,5 +63,19 @@ TEST(FramePacer, MakesGoodShortDelaysAndWritesOffLongOnes) {
     EXPECT_GT(pacer.nextStep(), start + 1min);
 }
 
+TEST(FramePacer, AtRestWakesForEveryOtherStepAndKeepsToTheClock) {
+    const FramePacer::Clock::time_point start;
+    FramePacer pacer(start);
+    EXPECT_EQ(pacer.nextWake(false), start);
+    int wakes = 0;
+    for (; pacer.nextWake(true) < start + 10s; ++wakes)
+        ASSERT_EQ(pacer.takeDueSteps(pacer.nextWake(true)), FramePacer::kStepsAtRest);
+    EXPECT_EQ(wakes, 150);
+    EXPECT_EQ(pacer.nextWake(false), start + 300 * FramePacer::kPeriod);
+
+    EXPECT_FALSE(FramePacer::isRest(kPollsPerSecond - 1));
+    EXPECT_TRUE(FramePacer::isRest(kPollsPerSecond));
+}
+
 }  // namespace
 }  // namespace frostfin::platform
