@@ -22,8 +22,7 @@ public:
 
     explicit FramePacer(Clock::time_point start) : pNextStep(start) {}
 
-    Clock::time_point nextStep() const { return pNextStep; }
-    /// When to wake for the next steps.
+    /// When to wake for the next steps: at the next one, or while resting at the one after it.
     Clock::time_point nextWake(bool resting) const { return pNextStep + (resting ? kStepsAtRest - 1 : 0) * kPeriod; }
 
     /// How many steps to run before the next drawing.

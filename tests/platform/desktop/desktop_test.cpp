@@ -60,7 +60,7 @@ TEST(FramePacer, MakesGoodShortDelaysAndWritesOffLongOnes) {
     EXPECT_EQ(steps + pacer.takeDueSteps(start + 9990ms), 300);
 
     EXPECT_EQ(pacer.takeDueSteps(start + 1min), FramePacer::kMostStepsAtOnce);
-    EXPECT_GT(pacer.nextStep(), start + 1min);
+    EXPECT_GT(pacer.nextWake(false), start + 1min);
 }
 
 TEST(FramePacer, AtRestWakesForEveryOtherStepAndKeepsToTheClock) {
