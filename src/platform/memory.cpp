@@ -7,6 +7,14 @@
 #include <memory>
 
 namespace frostfin::platform {
+namespace {
+
+// Pictures decoded on another thread come from the one heap too, and go back to it once uploaded: a heap of that
+// thread's own would keep a few decodings' worth of memory resident beside it. The number of heaps is fixed when a
+// thread first needs one, so this is set before any is started.
+[[maybe_unused]] const int kOneHeap = mallopt(M_ARENA_MAX, 1);
+
+}  // namespace
 
 void prepareHeapForPictures() {
     constexpr int kLargePage = 2 << 20, kRoom = 128 << 20;

@@ -34,7 +34,10 @@ struct Stopwatch {
         if (isOpening) renderer.invalidate();
         const bool changed = renderer.buildFrame();
         const double built = since(start);
-        if (changed) renderer.rasterise(), renderer.finish();
+        if (changed)
+            renderer.rasterise(), renderer.finish();
+        else
+            renderer.prepareSoon();
         if (!wasChanging && !scenes().isChanging()) logic.push_back(built), whole.push_back(since(start));
         // From the frame's start: what a player works out between frames, such as where a picture lies, is no
         // work of the app's.

@@ -214,6 +214,10 @@ bool isDecodable(const std::string& bytes) {
     return decoded != nullptr;
 }
 
+void endDecodingOnThisThread() {
+    SDL_TLSCleanup();
+}
+
 std::optional<std::string> encodeImage(Bitmap bitmap, ImageFormat format) {
     // A JPEG has no alpha, and premultiplied colours are the picture over black.
     if (format == ImageFormat::png) unpremultiply(bitmap);

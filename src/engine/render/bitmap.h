@@ -49,6 +49,9 @@ std::optional<Size> peekImageSize(std::istream& file);
 std::optional<Bitmap> decodeImage(const std::string& bytes);
 /// Whether `decodeImage` would succeed: it is decoded all the same, but its pixels are neither converted nor kept.
 bool isDecodable(const std::string& bytes);
+/// For a thread other than the main one that has decoded pictures, as it ends: the image library keeps a little
+/// memory for each thread that it runs on.
+void endDecodingOnThisThread();
 std::optional<std::string> encodeImage(Bitmap bitmap, ImageFormat format);
 
 }  // namespace frostfin

@@ -55,6 +55,10 @@ struct DrawList {
     Rect area;  // the part that is drawn in; the rest keeps the colour of the ground
     Pixel ground;
     std::vector<Batch> batches;
+    /// Of what lies just out of sight and may soon come into it, drawn as it would be there.
+    std::vector<Sampling> soon;
+    /// The pictures of what lies far out of sight: unless the list draws them, their copies may go.
+    std::vector<std::shared_ptr<Texture>> spare;
 };
 
 /// Where the pixels of two lists may differ: a few rectangles in whole pixels, apart from each other. Outside them

@@ -118,9 +118,10 @@ GlTextures::Copy& GlTextures::upload(const Sampling& sampling, bool forEverySize
     if (!isFirst && found->second.serves(sampling)) return found->second;
 
     if (!isFirst) ++pReplacements;
+    ++pUploads;
     pDecodedPixels += sampling.texture->size().width * sampling.texture->size().height;
-    const bool isHalved = isFirst && sampling.isReduced && !forEverySize;
-    Bitmap bitmap = isHalved ? sampling.texture->pixels().halved() : sampling.texture->pixels();
+    const bool isHalved = wouldHalve(sampling) && !forEverySize;
+    Bitmap bitmap = isHalved ? sampling.texture->halvedPixels() : sampling.texture->pixels();
     while (std::max(bitmap.width, bitmap.height) > std::max(pLargestSide, 1)) bitmap = bitmap.halved();
 
     Copy& copy = pCopies[sampling.texture];
@@ -162,6 +163,14 @@ void GlTextures::bind(const Sampling& sampling, std::size_t unit) {
 
 void GlTextures::deleteUnused() {
     deleteIf([](const auto& texture) { return !texture; });
+}
+
+void GlTextures::deleteSpare(const DrawList& frame) {
+    if (frame.spare.empty()) return;
+    Textures used = texturesOf(frame.batches);
+    for (const Sampling& sampling : frame.soon) used.insert(sampling.texture);
+    const Textures spare(frame.spare.begin(), frame.spare.end());
+    deleteIf([&](const auto& texture) { return spare.contains(texture) && !used.contains(texture); });
 }
 
 void GlTextures::releaseDecodingMemory() {

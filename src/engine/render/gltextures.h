@@ -33,7 +33,20 @@ public:
     /// A copy that there is already stays as it is: another would change pixels that were drawn from it.
     void ready(const std::shared_ptr<Texture>& texture);
     void bind(const Sampling& sampling, std::size_t unit);
+    /// Whether the texture has a copy for drawing it so.
+    bool serves(const Sampling& sampling) const {
+        const auto found = pCopies.find(sampling.texture);
+        return found != pCopies.end() && found->second.serves(sampling);
+    }
+    /// Whether the picture would be uploaded from its halved pixels, if it were drawn so now.
+    bool wouldHalve(const Sampling& sampling) const {
+        return sampling.isReduced && !pCopies.contains(sampling.texture);
+    }
+    /// Copies made, of any kind.
+    int uploads() const { return pUploads; }
     void deleteUnused();
+    /// Deletes the copies of the spare textures that the frame does not draw.
+    void deleteSpare(const DrawList& frame);
     /// A frame that brings a screenful of new pictures starts a new screen: the copies that it has no use for,
     /// those of what it hides included, are deleted at once, so that two screens are never in memory together.
     /// That spoils what was drawn before, and then it returns true: the driver is then to be made to let go of
@@ -58,7 +71,7 @@ private:
 
     std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>> pCopies;
     double pDecodedPixels = 0;  // since the last release
-    int pLargestSide = 0, pReplacements = 0;
+    int pLargestSide = 0, pReplacements = 0, pUploads = 0;
     bool pMipmapsAnySize = false;
 };
 

@@ -36,8 +36,21 @@ void Painter::drawObject(const DisplayObject& object) {
     pInherited = outer;
 }
 
+void Painter::lookAhead(const DisplayObject& object, const Rect& near) {
+    const auto clips = std::exchange(pClips, {pInherited.toPixels(near).rounded()});
+    pIsLookingAhead = true;
+    drawObject(object);
+    pIsLookingAhead = false;
+    pClips = clips;
+}
+
+void Painter::letGo(const DisplayObject& object) {
+    object.collectTextures(pList.spare);
+}
+
 void Painter::drawInPlace(const DisplayObject& object) {
-    if (object.mask)
+    // A mask's stencil would be decoded now.
+    if (object.mask && !pIsLookingAhead)
         drawMasked(object);
     else
         object.draw(*this);
@@ -150,7 +163,7 @@ void Painter::stroke(std::span<const Point> points, Path path, double width, Col
 }
 
 void Painter::stroke(std::vector<GrowingStroke>& kept, std::span<const Point> points, double width, Color color) {
-    if (points.empty() || !(width > 0) || !(color.a > 0)) return;
+    if (points.empty() || !(width > 0) || !(color.a > 0) || pIsLookingAhead) return;
     // Cut into pieces that each fit a mesh, every one starting at the last point of the one before it.
     constexpr std::size_t kStep = kMostStrokePoints - 1;
     kept.resize(points.size() <= 2 ? 1 : (points.size() - 2) / kStep + 1);
@@ -178,6 +191,10 @@ void Painter::submit(DrawState state) {
 }
 
 void Painter::submit(DrawState state, const Mesh& mesh) {
+    if (pIsLookingAhead) {
+        if (state.sampling.texture) pList.soon.push_back(std::move(state.sampling));
+        return;
+    }
     state.clip = pClips.back();
     state.masks.assign(pMasks.end() - std::min(pMasks.size(), kMostMasks), pMasks.end());
     pList.add(state, mesh);

@@ -50,6 +50,12 @@ public:
     void pushClip(const Rect& rect);
     void popClip();
 
+    /// Draws into the list's `soon` only what of a child lies in the local rectangle `near`, which may reach beyond
+    /// what is seen: how its pictures would be sampled.
+    void lookAhead(const DisplayObject& object, const Rect& near);
+    /// Puts the pictures of an object that will not show for a while into the list's `spare`.
+    void letGo(const DisplayObject& object);
+
     /// Whether anything drawn in this rectangle could show.
     bool sees(const Rect& rect) const;
     /// Pixels a local unit.
@@ -77,6 +83,7 @@ private:
     std::vector<MaskLayer> pMasks;
     std::vector<Point> pPoints;
     Mesh pMesh;
+    bool pIsLookingAhead = false;
 };
 
 }  // namespace frostfin

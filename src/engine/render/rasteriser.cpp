@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 
+#include "engine/render/texture.h"
 #include "platform/memory.h"
 
 namespace frostfin {
@@ -72,7 +73,15 @@ Rasteriser::Drawn Rasteriser::drawToWindow(const DrawList& list, std::span<const
     if (isSpoilt) letGoOfDeleted();
     // After making room, which keeps only what the frame shows.
     for (const auto& texture : ready) pTextures.ready(texture);
+    if (!list.soon.empty()) {
+        pSoon.clear();
+        for (const Sampling& sampling : list.soon) pSoon.emplace_back(sampling.texture, sampling.isReduced);
+    }
+    pTextures.deleteSpare(list);
+    const int uploaded = pTextures.uploads();
     const auto batches = uploadVisible(list);
+    // A frame that uploads pictures of its own has work enough.
+    if (pTextures.uploads() == uploaded) prepareSoon();
     // A picture uploaded anew may differ by a shade where it has not moved.
     const bool isWhole = region.empty() || isSpoilt || pTextures.replacements() != replaced;
     const Rect whole(0, 0, list.width, list.height);
@@ -126,6 +135,24 @@ void Rasteriser::letGoOfDeleted() {
     // The new screen's pictures would fit badly into the holes that the last one's left, which would then stay
     // resident beside them.
     platform::releaseFreeMemory();
+}
+
+/// So that a row of pictures that comes into view is not decoded and uploaded all in the frame that first shows it.
+/// Only the next two are decoded at a time, each held until it is uploaded.
+void Rasteriser::prepareSoon() {
+    constexpr std::size_t kDecodedAtOnce = 2;
+    std::erase_if(pSoon, [this](const auto& soon) {
+        const auto texture = soon.first.lock();
+        return !texture || pTextures.serves({texture, soon.second});
+    });
+    for (std::size_t index = 0; index < std::min(pSoon.size(), kDecodedAtOnce); ++index) {
+        const Sampling sampling{pSoon[index].first.lock(), pSoon[index].second};
+        if (!sampling.texture->decodeAhead(pTextures.wouldHalve(sampling))) continue;
+        pTextures.upload(sampling);
+        pTextures.releaseDecodingMemory();
+        pSoon.erase(pSoon.begin() + static_cast<std::ptrdiff_t>(index));
+        return;
+    }
 }
 
 /// The batches from the last one that hides all before it. What is hidden is not even decoded.

@@ -17,7 +17,8 @@ public:
     };
     /// Draws the list over what the window holds, only inside the rectangles of `region` (pixels from the top-left
     /// corner); an empty region is the whole list. The textures to `ready` are uploaded first, for any size at which
-    /// they may be drawn, unless they are uploaded already.
+    /// they may be drawn, unless they are uploaded already. What the list may soon show is made ready over the next
+    /// frames.
     Drawn drawToWindow(const DrawList& list, std::span<const Rect> region = {},
                        std::span<const std::shared_ptr<Texture>> ready = {});
     Bitmap drawToBitmap(const DrawList& list);
@@ -25,6 +26,11 @@ public:
     Bitmap readWindow(int width, int height);
     /// Waits until the GPU has drawn everything.
     void finish();
+    /// Makes ready at most one of the pictures that the last list drawn may soon show, once it has been decoded on
+    /// another thread: each as it would be drawn there.
+    void prepareSoon();
+    bool isPreparing() const { return !pSoon.empty(); }
+    int uploads() const { return pTextures.uploads(); }
 
 private:
     enum class FirstRow { top, bottom };
@@ -38,6 +44,8 @@ private:
 
     GlTextures pTextures;
     GlPrograms pPrograms;
+    /// Of the last list that had any. What only this would hold is not made ready.
+    std::vector<std::pair<std::weak_ptr<Texture>, bool>> pSoon;
 };
 
 }  // namespace frostfin

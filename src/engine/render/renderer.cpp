@@ -38,7 +38,7 @@ Rasteriser& Renderer::rasteriser() {
 }
 
 bool Renderer::draw() {
-    if (!buildFrame()) return false;
+    if (!buildFrame()) return prepareSoon(), false;
     rasterise();
     pWindow.present();
     return true;
@@ -92,6 +92,14 @@ void Renderer::ready(const DisplayObject& object) {
     std::vector<std::shared_ptr<Texture>> textures;
     object.collectTextures(textures);
     pReady.insert(pReady.end(), textures.begin(), textures.end());
+}
+
+int Renderer::uploads() const {
+    return pRasteriser ? pRasteriser->uploads() : 0;
+}
+
+void Renderer::prepareSoon() {
+    if (pRasteriser && pRasteriser->isPreparing()) rasteriser().prepareSoon();
 }
 
 void Renderer::finish() {

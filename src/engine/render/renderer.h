@@ -34,6 +34,8 @@ public:
     void rasterise();
     /// Waits until the GPU has drawn everything.
     void finish();
+    /// For a frame that draws nothing new: makes ready one of the pictures that the last one may soon show.
+    void prepareSoon();
     /// Decodes and uploads, before the next frame is drawn, every picture that the object and all that it holds may
     /// show, hidden or not, for any size of drawing. For what pops up in mid-play, which would otherwise be decoded
     /// again in the frame in which it grows past the size at which it first showed.
@@ -42,6 +44,8 @@ public:
     int drawCalls() const { return pDrawCalls; }
     /// Of the frame last rasterised, the pixels drawn.
     double drawnArea() const { return pDrawnArea; }
+    /// The copies of pictures made on the GPU so far.
+    int uploads() const;
     /// Nothing is drawn outside `area`, in content units: the strips beside a picture narrower than the window keep
     /// the ground colour, whatever the stage holds over them.
     void cropTo(const Rect& area) { pCrop = area; }

@@ -20,25 +20,50 @@ std::shared_ptr<Texture> reportMissing(const std::string& file) {
     return nullptr;
 }
 
-std::shared_ptr<Texture> textureOf(const std::string& file, std::istream&& header, std::function<std::string()> read) {
+std::shared_ptr<Texture> textureOf(const std::string& file, std::istream&& header, Texture::Reader read) {
     if (!header) return reportMissing(file);
     const auto size = peekImageSize(header);
     if (!size) {
         reportDamaged(file);
         return nullptr;
     }
-    return std::make_shared<Texture>(*size, [file, read = std::move(read)] {
-        if (auto bitmap = decodeImage(read())) return std::move(*bitmap);
-        reportDamaged(file);
-        return Bitmap(1, 1);
-    });
+    return std::make_shared<Texture>(*size, file, std::move(read));
 }
 
 }  // namespace
 
+Texture::Texture(Size size, std::string file, Reader read)
+    : pSize(size), pFile(std::move(file)), pRead(std::move(read)) {}
+
 Bitmap Texture::pixels() {
-    if (pDecoded) return *std::exchange(pDecoded, std::nullopt);
-    return pSource();
+    return pixels(false);
+}
+
+Bitmap Texture::halvedPixels() {
+    return pixels(true);
+}
+
+Bitmap Texture::pixels(bool isHalved) {
+    const auto halvedIfAsked = [isHalved](Bitmap bitmap) {
+        if (!isHalved) return bitmap;
+        return bitmap.halved();
+    };
+    if (pDecoded) return halvedIfAsked(*std::exchange(pDecoded, std::nullopt));
+    if (!pRead) return halvedIfAsked(pSource());
+    const auto ahead = std::exchange(pAhead, {});
+    if (ahead && ahead->isHalved() == isHalved) {
+        if (auto bitmap = ahead->take()) return std::move(*bitmap);
+    } else if (auto bitmap = decodeImage(pRead())) {
+        return halvedIfAsked(std::move(*bitmap));
+    }
+    reportDamaged(pFile);
+    return Bitmap(1, 1);
+}
+
+bool Texture::decodeAhead(bool isHalved) {
+    if (!pRead || pDecoded) return true;
+    if (!pAhead || pAhead->isHalved() != isHalved) pAhead = std::make_unique<Decoding>(pRead(), isHalved);
+    return pAhead->isDone();
 }
 
 const Stencil& Texture::stencil() {

@@ -16,6 +16,10 @@ constexpr double kSpringBack = 0.25;
 constexpr double kPullBeyondEnd = 0.35;  // of the finger's way
 constexpr double kRestingStep = 0.2;     // units a frame
 
+// Of the window's height: how far beyond its edges pictures are made ready before they show, how far out of sight
+// they are let go, and how far the content moves before that is looked at again.
+constexpr double kNear = 0.25, kFar = 0.5, kLookAgain = 0.125;
+
 }  // namespace
 
 ScrollView::ScrollView(const Rect& window, ScrollPadding padding) : pSize(window.size()), pPadding(padding) {
@@ -98,6 +102,19 @@ void ScrollView::draw(Painter& painter) const {
     painter.pushClip(window());
     Group::draw(painter);
     painter.popClip();
+    lookAround(painter);
+}
+
+// So that a row of pictures that scrolls into view is not all decoded in the frame that first shows it, and a long
+// page holds the pictures of a few windows of it only.
+void ScrollView::lookAround(Painter& painter) const {
+    if (pLookedAroundAt && std::abs(pOffset - *pLookedAroundAt) < kLookAgain * pSize.height) return;
+    pLookedAroundAt = pOffset;
+    painter.lookAhead(*pContent, window().inset(0, -kNear * pSize.height));
+    const Rect kept = pContent->toParent().inverse()(window().inset(0, -kFar * pSize.height));
+    for (const auto& child : pContent->children())
+        if (const auto bounds = child->localBounds(); bounds && !child->toParent()(*bounds).touches(kept))
+            painter.letGo(*child);
 }
 
 }  // namespace frostfin

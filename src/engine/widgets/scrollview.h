@@ -42,6 +42,7 @@ private:
     void update();
     void followFinger();
     void coast();
+    void lookAround(Painter& painter) const;
 
     Size pSize;
     ScrollPadding pPadding;
@@ -51,6 +52,8 @@ private:
     Handle pGlide;
     double pOffset = 0;
     double pSpeed = 0;  // units a frame
+    /// The offset at which what lies near the window and far from it was last looked at, as it was drawn.
+    mutable std::optional<double> pLookedAroundAt;
 };
 
 /// `window` is in the parent's coordinates.

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/picturetest.h"
 #include "engine/render/polygon.h"
 #include "engine/render/texture.h"
@@ -35,6 +37,40 @@ TEST_F(Images, DamageBehindTheHeaderShowsOnlyWhenDrawn) {
 
     EXPECT_THAT(shownAt(5, 5), Looks(kGreen));
     faults.expect(corruptFile, "cut.png");
+}
+
+// Whole or halved, whichever is asked for first: a decoding that was not the one wanted is thrown away.
+TEST_F(Images, APictureDecodedAheadIsTheOneThatWouldBeDecodedWhenAsked) {
+    Bitmap painted(7, 5);
+    for (std::size_t i = 0; i < painted.pixels.size(); ++i)
+        painted.pixels[i] = {static_cast<std::uint8_t>(i * 7), 40, static_cast<std::uint8_t>(255 - i), 255};
+    const std::string bytes = encodeImage(painted, ImageFormat::png).value();
+    const Bitmap whole = decodeImage(bytes).value(), halved = whole.halved();
+    for (const bool isAheadHalved : {false, true}) {
+        for (const bool isHalved : {false, true}) {
+            SCOPED_TRACE(fmt::format("ahead halved {}, asked halved {}", isAheadHalved, isHalved));
+            int reads = 0;
+            Texture texture(Size(whole.width, whole.height), "painted.png", [&] { return ++reads, bytes; });
+            while (!texture.decodeAhead(isAheadHalved)) std::this_thread::yield();
+            EXPECT_EQ(reads, 1);
+            EXPECT_EQ((isHalved ? texture.halvedPixels() : texture.pixels()).pixels,
+                      (isHalved ? halved : whole).pixels);
+            EXPECT_EQ(reads, isAheadHalved == isHalved ? 1 : 2);
+        }
+    }
+}
+
+TEST_F(Images, APictureDecodedAheadIsReportedDamagedWhenItIsTaken) {
+    Texture damaged({8, 8}, "cut.png", [] { return encodeImage(Bitmap(8, 8), ImageFormat::png)->substr(0, 45); });
+    while (!damaged.decodeAhead(false)) std::this_thread::yield();
+    EXPECT_TRUE(faults.take().empty());
+    const Bitmap transparent = damaged.pixels();
+    EXPECT_EQ(std::pair(transparent.width, transparent.height), std::pair(1, 1));
+    faults.expect(corruptFile, "cut.png");
+
+    // Those that are let go in the meantime are given up, under way or waiting their turn.
+    const std::string picture = encodeImage(Bitmap(600, 600), ImageFormat::png).value();
+    for (int count = 0; count < 8; ++count) Texture({600, 600}, "big.png", [&] { return picture; }).decodeAhead(true);
 }
 
 TEST_F(Images, ShareATextureUntilTheLastIsRemoved) {

@@ -1,7 +1,10 @@
 #include <GLES2/gl2.h>
 
+#include <thread>
+
 #include "engine/picturetest.h"
 #include "engine/render/texture.h"
+#include "engine/widgets/scrollview.h"
 
 namespace frostfin {
 namespace {
@@ -178,6 +181,43 @@ TEST_F(Rendering, APictureReadiedLoadsOnceForEverySize) {
         EXPECT_THAT(whole.at(x + 1, 32), Looks(kBlack)) << x;
     }
     EXPECT_THAT(loads, testing::ElementsAre(2, 1, 1));
+}
+
+// A row that is about to scroll into sight is readied a picture a frame, in frames that draw nothing new too, and what
+// has scrolled far away is let go, to be read again when it comes back.
+TEST_F(Rendering, AScrollViewReadiesWhatComesIntoSightAndLetsGoOfWhatIsFar) {
+    const auto view = newScrollView({}, kWindow);
+    std::vector<int> reads(6);
+    for (int row = 0; row < 6; ++row) {
+        Bitmap plain(4, 4);
+        std::ranges::fill(plain.pixels, premultiplied(row % 2 ? kGreen : kBlue));
+        const auto texture = std::make_shared<Texture>(
+            Size(4, 4), fmt::format("row{}.png", row),
+            [&reads, row, bytes = encodeImage(plain, ImageFormat::png).value()] { return ++reads[row], bytes; });
+        make<Image>(view->content(), texture, Size{200, 60})->setPosition({100, 30 + 90.0 * row});
+    }
+    const auto drawAndLookAt = [](double y) {
+        engine().draw();
+        return engine().renderer().windowPixels().at(100, static_cast<int>(y));
+    };
+
+    EXPECT_THAT(drawAndLookAt(120), Looks(kGreen));
+    const int uploads = engine().renderer().uploads();
+    for (int frame = 0; frame < 2000 && engine().renderer().uploads() == uploads; ++frame) {
+        engine().draw();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_THAT(reads, testing::ElementsAre(1, 1, 1, 0, 0, 0));
+
+    view->scrollTo(-90);
+    EXPECT_THAT(drawAndLookAt(120), Looks(kBlue));
+    EXPECT_EQ(engine().renderer().uploads(), uploads + 1);
+
+    view->scrollTo(-350);
+    EXPECT_THAT(drawAndLookAt(40), Looks(kBlue));
+    view->scrollTo(0);
+    EXPECT_THAT(drawAndLookAt(30), Looks(kBlue));
+    EXPECT_THAT(reads, testing::ElementsAre(2, 2, 1, 1, 1, 1));
 }
 
 TEST_F(Rendering, APictureDrawnSmallAndWholeInOneFrameLoadsOnce) {
