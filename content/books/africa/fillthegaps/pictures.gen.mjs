@@ -1,8 +1,11 @@
 import { HOLE, MARGIN, PICTURE, PIECE, PUZZLES, RIM, SHAPES } from './_gaps.mjs';
 
 // Each picture is painted once; its board shows the gaps carved into it, as large as the pieces with their rims, and each piece is what the picture shows
-// inside that gap's shape, so a piece always fits its own gap exactly. Twice as many pixels as units.
+// inside that gap's shape, so a piece always fits its own gap exactly. Twice as many pixels as units, but for the board,
+// which is shown one at a time and nearly fills the screen: it has as many as the largest screen shows of it, 1.6 to a
+// unit, and so takes two thirds of the memory.
 const { width, height, frame } = PICTURE;
+const BOARD_DENSITY = 1.6;
 const side = PIECE + 2 * MARGIN;
 const at = ([shape, x, y]) => `<path d="${SHAPES[shape]}" transform="translate(${x} ${y})"/>`;
 
@@ -15,7 +18,7 @@ const scene = ({ scenery, time, animals }) => `
   </svg>`;
 
 const board = (puzzle, painted) => `
-  <svg width="${(width + 2 * frame) * 2}" height="${(height + 2 * frame) * 2}" viewBox="${-frame} ${-frame} ${width + 2 * frame} ${height + 2 * frame}">
+  <svg width="${Math.round((width + 2 * frame) * BOARD_DENSITY)}" height="${Math.round((height + 2 * frame) * BOARD_DENSITY)}" viewBox="${-frame} ${-frame} ${width + 2 * frame} ${height + 2 * frame}">
     <rect x="${-frame}" y="${-frame + 4}" width="${width + 2 * frame}" height="${height + 2 * frame - 4}" rx="26" fill="{{ink}}" opacity=".25"/>
     <rect x="${-frame}" y="${-frame}" width="${width + 2 * frame}" height="${height + 2 * frame - 6}" rx="26" fill="{{wood}}"/>
     <rect x="${-frame / 2}" y="${-frame / 2}" width="${width + frame}" height="${height + frame}" rx="18" fill="{{darker(wood)}}"/>
