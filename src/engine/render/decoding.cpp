@@ -24,8 +24,9 @@ struct Decoding::Job {
 
 namespace {
 
-/// One thread, which decodes one picture at a time: the memory of each decoding is then used again by the next, where
-/// a thread for each would leave it in a heap of its own. The thread runs only while there is work, so that a process
+/// One thread, which decodes one picture at a time, the last asked for first: whoever needs the first ones takes them
+/// while it works. The memory of each decoding is then used again by the next, where a thread for each would leave it
+/// in a heap of its own. The thread runs only while there is work, so that a process
 /// that forks once all is decoded leaves its copy nothing half-done.
 class Decoder {
 public:
@@ -67,8 +68,8 @@ private:
         {
             std::unique_lock lock(pMutex);
             while (!pQueue.empty()) {
-                const auto job = pQueue.front();
-                pQueue.pop_front();
+                const auto job = pQueue.back();
+                pQueue.pop_back();
                 lock.unlock();
                 job->run();
                 lock.lock();

@@ -12,6 +12,9 @@ namespace frostfin {
 namespace {
 
 constexpr std::size_t kFewReaches = 48;  // draw calls that passes over parts of a frame may add
+// Of a frame's new pictures, the pixels that another thread decodes while this one decodes the rest: each is held
+// until this one comes to it.
+constexpr double kMostDecodedElsewhere = 1.5e6;
 
 /// Takes the drawing while it exists.
 class OffscreenTarget {
@@ -155,6 +158,26 @@ void Rasteriser::prepareSoon() {
     }
 }
 
+/// The frame's new pictures are decoded here and on another thread at once: that one takes the last first, and this
+/// one the first, up to those that it has taken. So as not to hold many, it takes a few only.
+void Rasteriser::decodeSomeElsewhere(const DrawList& list, const std::function<bool(const Sampling&)>& isReadied) {
+    std::vector<Sampling> uploads;
+    for (auto batch = list.batches.rbegin(); batch != list.batches.rend(); ++batch) {
+        const Sampling& sampling = batch->state.sampling;
+        if (sampling.texture && !isReadied(sampling) && !pTextures.serves(sampling) &&
+            std::ranges::find(uploads, sampling) == uploads.end())
+            uploads.push_back(sampling);
+        if (batch->coversArea && batch->state.isSolid) break;
+    }
+    auto elsewhere = uploads.end();
+    for (double pixels = 0; elsewhere - uploads.begin() > 1; --elsewhere) {
+        const Size size = std::prev(elsewhere)->texture->size();
+        if ((pixels += size.width * size.height) > kMostDecodedElsewhere) break;
+    }
+    for (const Sampling& sampling : std::ranges::subrange(elsewhere, uploads.end()))
+        sampling.texture->decodeAhead(pTextures.wouldHalve(sampling));
+}
+
 /// The batches from the last one that hides all before it. What is hidden is not even decoded.
 std::span<const Batch> Rasteriser::uploadVisible(const DrawList& list) {
     pTextures.deleteUnused();
@@ -163,11 +186,15 @@ std::span<const Batch> Rasteriser::uploadVisible(const DrawList& list) {
     for (const Batch& batch : list.batches)
         if (const Sampling& sampling = batch.state.sampling; sampling.texture)
             sizes[sampling.texture.get()][sampling.isReduced] = true;
+    const auto isReadied = [&](const Sampling& sampling) {
+        return sizes[sampling.texture.get()] == std::array{true, true};
+    };
+    decodeSomeElsewhere(list, isReadied);
+
     auto first = list.batches.end();
     while (first != list.batches.begin()) {
         const DrawState& state = (--first)->state;
-        if (state.sampling.texture && sizes[state.sampling.texture.get()] == std::array{true, true})
-            pTextures.ready(state.sampling.texture);
+        if (state.sampling.texture && isReadied(state.sampling)) pTextures.ready(state.sampling.texture);
         if (state.sampling.texture) pTextures.upload(state.sampling);
         for (const MaskLayer& mask : state.masks) pTextures.upload(mask.sampling);
         if (first->coversArea && isOpaque(state)) break;

@@ -37,6 +37,7 @@ private:
 
     void letGoOfDeleted();
     std::span<const Batch> uploadVisible(const DrawList& list);
+    void decodeSomeElsewhere(const DrawList& list, const std::function<bool(const Sampling&)>& isReadied);
     bool isOpaque(const DrawState& state);
     Rect scissorFor(const Batch& batch);
     int draw(const DrawList& list, std::span<const Batch> batches, FirstRow firstRow, std::span<const Rect> region);

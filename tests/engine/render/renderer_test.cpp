@@ -220,6 +220,25 @@ TEST_F(Rendering, AScrollViewReadiesWhatComesIntoSightAndLetsGoOfWhatIsFar) {
     EXPECT_THAT(reads, testing::ElementsAre(2, 2, 1, 1, 1, 1));
 }
 
+// Some are decoded on another thread while the rest are decoded here.
+TEST_F(Rendering, AFramesNewPicturesAreEachReadOnceWhoeverDecodesThem) {
+    const Color colors[] = {kRed, kGreen, kBlue, kGrey, kWhite};
+    std::vector<int> reads(std::size(colors));
+    for (std::size_t i = 0; i < std::size(colors); ++i) {
+        Bitmap plain(300, 300);
+        std::ranges::fill(plain.pixels, premultiplied(colors[i]));
+        const auto texture = std::make_shared<Texture>(
+            Size(300, 300), fmt::format("plain{}.png", i),
+            [&reads, i, bytes = encodeImage(plain, ImageFormat::png).value()] { return ++reads[i], bytes; });
+        make<Image>({}, texture, Size{40, 40})->setPosition({20 + 40.0 * i, 80});
+    }
+    engine().draw();
+    const Bitmap drawn = engine().renderer().windowPixels();
+    for (std::size_t i = 0; i < std::size(colors); ++i)
+        EXPECT_THAT(drawn.at(20 + 40 * static_cast<int>(i), 80), Looks(colors[i])) << i;
+    EXPECT_THAT(reads, Each(1));
+}
+
 TEST_F(Rendering, APictureDrawnSmallAndWholeInOneFrameLoadsOnce) {
     int loads = 0;
     const auto stripes = std::make_shared<Texture>(Size{64, 64}, [&loads] {
