@@ -38,7 +38,7 @@ bool isPlainFileName(std::string_view name) {
 
 bool holdsPicture(const std::string& file, Directory directory) {
     const auto bytes = files().read(file, directory);
-    return bytes && isDecodable(*bytes);
+    return bytes && isWholePicture(*bytes);
 }
 
 Handle downloadPicture(const std::string& url, const std::string& file, Directory directory, const Owner& owner,
@@ -48,7 +48,7 @@ Handle downloadPicture(const std::string& url, const std::string& file, Director
         return {};
     }
     return network().get(url, owner, [file, directory, done = std::move(done)](const Reply& reply) {
-        const bool isPicture = !reply.isError && reply.status == kHttpOk && isDecodable(reply.body);
+        const bool isPicture = !reply.isError && reply.status == kHttpOk && isWholePicture(reply.body);
         const bool stored = isPicture && files().write(file, reply.body, directory);
         if (done) done(stored);
     });

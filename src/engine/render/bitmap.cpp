@@ -206,12 +206,14 @@ std::optional<Bitmap> decodeImage(const std::string& bytes) {
     return bitmap;
 }
 
-bool isDecodable(const std::string& bytes) {
+bool isWholePicture(const std::string& bytes) {
     std::istringstream header(bytes);
     if (!peekImageSize(header)) return false;
-    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
-                          SDL_FreeSurface);
-    return decoded != nullptr;
+    // Some writers leave a few bytes after the end.
+    constexpr std::size_t kEndWithin = 32;
+    const std::string_view end = bytes.starts_with('\x89') ? "IEND\xae\x42\x60\x82" : "\xff\xd9";
+    const std::string_view tail = std::string_view(bytes).substr(bytes.size() - std::min(bytes.size(), kEndWithin));
+    return tail.find(end) != std::string_view::npos;
 }
 
 void endDecodingOnThisThread() {

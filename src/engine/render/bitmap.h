@@ -47,8 +47,9 @@ enum class ImageFormat { png, jpeg };
 /// Reads no more than the header. Absent unless it is that of a PNG or JPEG of a usable size.
 std::optional<Size> peekImageSize(std::istream& file);
 std::optional<Bitmap> decodeImage(const std::string& bytes);
-/// Whether `decodeImage` would succeed: it is decoded all the same, but its pixels are neither converted nor kept.
-bool isDecodable(const std::string& bytes);
+/// Whether the bytes are those of a whole PNG or JPEG of a usable size: its header, and the mark that ends it. They are
+/// not decoded, so damage between the two shows only once the picture is drawn.
+bool isWholePicture(const std::string& bytes);
 /// For a thread other than the main one that has decoded pictures, as it ends: the image library keeps a little
 /// memory for each thread that it runs on.
 void endDecodingOnThisThread();

@@ -12,6 +12,7 @@ struct RemoteFiles : EngineTest {
     RemoteFiles() {
         headless.http.serve("http://host/icon.png", picture);
         headless.http.serve("https://host/cut.png", picture.substr(0, picture.size() / 2));
+        headless.http.serve("https://host/cut.jpg", photo.substr(0, photo.size() - 10));
         headless.http.serve("http://host/missing.png", "<html>Not found</html>", 404);
         headless.http.serve("http://host/page.png", "<html>Sign in first</html>");
     }
@@ -22,14 +23,17 @@ struct RemoteFiles : EngineTest {
     }
 
     const std::string picture = encodeImage(Bitmap(8, 8), ImageFormat::png).value();
+    const std::string photo = encodeImage(Bitmap(8, 8), ImageFormat::jpeg).value();
     std::vector<bool> results;
 };
 
 TEST_F(RemoteFiles, OnlyAWholePictureIsKept) {
-    for (const char* url : {"https://host/cut.png", "http://host/missing.png", "http://host/page.png"}) fetch(url);
+    for (const char* url :
+         {"https://host/cut.png", "https://host/cut.jpg", "http://host/missing.png", "http://host/page.png"})
+        fetch(url);
     EXPECT_FALSE(files().exists("icon.png", Directory::temporary));
     fetch("http://host/icon.png");
-    EXPECT_THAT(results, ElementsAre(false, false, false, true));
+    EXPECT_THAT(results, ElementsAre(false, false, false, false, true));
     EXPECT_TRUE(holdsPicture("icon.png", Directory::temporary));
 
     files().write("old.png", "<html>", Directory::temporary);
