@@ -14,9 +14,9 @@ namespace {
 
 constexpr std::size_t kFewReaches = 48;  // draw calls that passes over parts of a frame may add
 // Of a frame's new pictures, the pixels that another thread decodes while this one decodes the rest, as each is held
-// until this one comes to it; and the largest picture that it takes, as a screen of large ones, such as the map's
-// tiles, is one that memory is short for.
-constexpr double kMostDecodedElsewhere = 3e6, kLargestDecodedElsewhere = 1e6;
+// until this one comes to it; and, in a frame of many, the largest picture that it takes, as a screen of large ones,
+// such as the map's tiles, is one that memory is short for.
+constexpr double kMostDecodedElsewhere = 3e6, kLargestDecodedElsewhere = 1e6, kManyDecodedAtOnce = 6e6;
 
 /// Takes the drawing while it exists.
 class OffscreenTarget {
@@ -161,7 +161,8 @@ void Rasteriser::prepareSoon() {
 }
 
 /// The frame's new pictures are decoded here and on another thread at once: that one takes the last first, and this
-/// one the first, up to those that it has taken. So as not to hold many, it takes a few only, and none of the largest.
+/// one the first, up to those that it has taken. So as not to hold many, it takes a few only, and in a frame of many
+/// none of the largest.
 void Rasteriser::decodeSomeElsewhere(const DrawList& list, const std::function<bool(const Sampling&)>& isReadied) {
     std::vector<Sampling> uploads;
     for (auto batch = list.batches.rbegin(); batch != list.batches.rend(); ++batch) {
@@ -171,11 +172,18 @@ void Rasteriser::decodeSomeElsewhere(const DrawList& list, const std::function<b
             uploads.push_back(sampling);
         if (batch->coversArea && batch->state.isSolid) break;
     }
+    const auto pixelsOf = [](const Sampling& sampling) {
+        return sampling.texture->size().width * sampling.texture->size().height;
+    };
+    double all = 0;
+    for (const Sampling& sampling : uploads) all += pixelsOf(sampling);
+    const bool isCrowded = all > kManyDecodedAtOnce;
     std::vector<Sampling> elsewhere;
     double pixels = 0;
     for (const Sampling& sampling : uploads | std::views::drop(1) | std::views::reverse) {
-        const double size = sampling.texture->size().width * sampling.texture->size().height;
-        if (size < kLargestDecodedElsewhere && (pixels += size) <= kMostDecodedElsewhere) elsewhere.push_back(sampling);
+        const double size = pixelsOf(sampling);
+        if ((!isCrowded || size < kLargestDecodedElsewhere) && (pixels += size) <= kMostDecodedElsewhere)
+            elsewhere.push_back(sampling);
     }
     for (const Sampling& sampling : elsewhere | std::views::reverse)
         sampling.texture->decodeAhead(pTextures.wouldHalve(sampling));

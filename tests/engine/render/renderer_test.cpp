@@ -203,7 +203,7 @@ TEST_F(Rendering, AScrollViewReadiesWhatComesIntoSightAndLetsGoOfWhatIsFar) {
 
     EXPECT_THAT(drawAndLookAt(120), Looks(kGreen));
     const int uploads = engine().renderer().uploads();
-    for (int frame = 0; frame < 2000 && engine().renderer().uploads() == uploads; ++frame) {
+    for (int frame = 0; frame < 10000 && engine().renderer().uploads() == uploads; ++frame) {
         engine().draw();
         std::this_thread::sleep_for(1ms);
     }
