@@ -9,8 +9,8 @@
 
 namespace frostfin {
 
-/// One picture's decoding, queued for the thread behind all that were asked for before it. Destroyed before it has
-/// begun, it leaves the queue; a decoding under way is finished and thrown away.
+/// One picture's decoding, queued for the other thread, which takes the newest first. Destroyed before it has begun,
+/// it leaves the queue; a decoding under way is finished and thrown away.
 class Decoding {
 public:
     /// Of a PNG or JPEG. A halved decoding comes as `halved` would make it.
