@@ -80,7 +80,7 @@ Rasteriser::Drawn Rasteriser::drawToWindow(const DrawList& list, std::span<const
     for (const auto& texture : ready) pTextures.ready(texture);
     if (!list.soon.empty()) {
         pSoon.clear();
-        for (const Sampling& sampling : list.soon) pSoon.emplace_back(sampling.texture, sampling.isReduced);
+        for (const Sampling& sampling : list.soon) pSoon.push_back({sampling.texture, sampling.isReduced});
     }
     pTextures.deleteSpare(list);
     const int uploaded = pTextures.uploads();
@@ -146,12 +146,12 @@ void Rasteriser::letGoOfDeleted() {
 /// Only the next two are decoded at a time, each held until it is uploaded.
 void Rasteriser::prepareSoon() {
     constexpr std::size_t kDecodedAtOnce = 2;
-    std::erase_if(pSoon, [this](const auto& soon) {
-        const auto texture = soon.first.lock();
-        return !texture || pTextures.serves({texture, soon.second});
+    std::erase_if(pSoon, [this](const Soon& soon) {
+        const Sampling sampling = soon.sampling();
+        return !sampling.texture || pTextures.serves(sampling);
     });
     for (std::size_t index = 0; index < std::min(pSoon.size(), kDecodedAtOnce); ++index) {
-        const Sampling sampling{pSoon[index].first.lock(), pSoon[index].second};
+        const Sampling sampling = pSoon[index].sampling();
         if (!sampling.texture->decodeAhead(pTextures.wouldHalve(sampling))) continue;
         pTextures.upload(sampling);
         pTextures.releaseDecodingMemory();

@@ -45,8 +45,14 @@ private:
 
     GlTextures pTextures;
     GlPrograms pPrograms;
-    /// Of the last list that had any. What only this would hold is not made ready.
-    std::vector<std::pair<std::weak_ptr<Texture>, bool>> pSoon;
+    /// A picture that may soon show, held only while something else holds it: what nothing shows is not made ready.
+    struct Soon {
+        std::weak_ptr<Texture> texture;
+        bool isReduced;
+
+        Sampling sampling() const { return {texture.lock(), isReduced}; }
+    };
+    std::vector<Soon> pSoon;  // of the last list that had any
 };
 
 }  // namespace frostfin
